@@ -1,0 +1,87 @@
+#include "platform/host_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/error.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Work>
+auto Reporting(Work work) {
+  try {
+    return work();
+  } catch (const fs::filesystem_error& error) {
+    const bool missing = error.code() == std::errc::no_such_file_or_directory;
+    throw RunError(missing ? ErrorNumber::PathNotFound : ErrorNumber::AccessError, error.path1().string());
+  }
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw RunError(ErrorNumber::AccessError, path.string());
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+HostFolder ReadHostFolder(const std::string& folder) {
+  return Reporting([&] {
+    HostFolder files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = Contents(entry.path());
+    }
+    return files;
+  });
+}
+
+void WriteHostFolder(const std::string& folder, const HostFolder& files) {
+  for (const auto& [name, bytes] : files) {
+    const fs::path path = fs::path(folder) / name;
+    MakeHostFolder(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes << std::flush)) throw RunError(ErrorNumber::AccessError, path.string());
+  }
+}
+
+void MakeHostFolder(const std::string& folder) {
+  Reporting([&] { return fs::create_directories(folder); });
+}
+
+bool IsAbsentOrEmpty(const std::string& folder) {
+  return Reporting([&] { return !fs::exists(folder) || fs::is_empty(folder); });
+}
+
+std::string ExecutableFolder() {
+  return Reporting([] { return fs::read_symlink("/proc/self/exe").parent_path(); });
+}
+
+void ReplaceLink(const std::string& link, const std::string& target) {
+  Reporting([&] {
+    const std::string temporary = link + ".new";
+    fs::remove(temporary);
+    fs::create_symlink(target, temporary);
+    fs::rename(temporary, link);
+  });
+}
+
+std::map<std::string, std::string> ListLinks(const std::string& folder) {
+  return Reporting([&] {
+    std::map<std::string, std::string> links;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (entry.is_symlink()) links[entry.path().filename()] = fs::read_symlink(entry.path());
+    }
+    return links;
+  });
+}
+
+bool HostFileExists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+}  // namespace qv
