@@ -1,0 +1,143 @@
+#include "policystore/revision_list.h"
+
+#include <algorithm>
+
+#include "common/checked.h"
+#include "common/text.h"
+
+namespace qv {
+namespace {
+
+// A list holds this many different revisions, and this many entries once property's have been copied.
+constexpr int MostRevisions = 99;
+constexpr int MostEntries = 135;
+constexpr int ManyPropertyRevisions = 18;
+
+constexpr std::array RowsFollowingProperty{Coverage::TimeElement, Coverage::BuildersRisk};
+
+bool FollowsProperty(Coverage coverage) { return IsPropertyFamily(coverage) && coverage != Coverage::Property; }
+
+int EntryCount(const RevisionList& list) {
+  int count = 0;
+  for (const auto& row : list.Rows) count += Length(row);
+  return count;
+}
+
+bool IsFull(const RevisionList& list) {
+  const int entries = EntryCount(list);
+  const int revisions = entries - Length(list[Coverage::TimeElement]) - Length(list[Coverage::BuildersRisk]) -
+                        Length(list[Coverage::Spare]);
+  return revisions >= MostRevisions ||
+         (Length(list[Coverage::Property]) >= ManyPropertyRevisions && entries >= MostEntries);
+}
+
+// Does nothing the second time.
+void CopyPropertyRevisions(RevisionList& list) {
+  if (!list[Coverage::TimeElement].empty()) return;
+  const auto& property = list[Coverage::Property];
+  for (const Coverage row : RowsFollowingProperty) {
+    const int count = std::clamp(MostEntries - EntryCount(list), 0, Length(property));
+    list.Rows[row].assign(property.begin(), property.begin() + count);
+  }
+}
+
+RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating) {
+  const RevisionDates dates = record.DatesOfSlot(dating.DateSlot);
+  return {.Id = record.Id,
+          .Date = (dating.Rates == RatesKind::Renewal ? dates.Renewal : dates.Current).Text(),
+          .Record = record.Number,
+          .Program = record.Names[NameColumn::Program],
+          .DataFileNames = {record.Names[NameColumn::DataFile1], record.Names[NameColumn::DataFile2]}};
+}
+
+bool IsFacilityEntry(const RevisionEntry& entry) { return IsFacilityRevision(entry.Id); }
+
+std::string Extension(std::string_view program) { return Mid(program, 9, 4); }
+
+bool NonSimplifiedTakesEndorsements(Coverage coverage, std::string_view program) {
+  const std::string edition = Mid(program, 4, 3);
+  const bool annual_edition = edition == "NHG" || edition == "ISO";
+  switch (coverage) {
+    case Coverage::PolicyLevel:
+    case Coverage::Spare:
+      return true;
+    case Coverage::CommercialAuto:
+      return !program.starts_with('A') && !annual_edition;
+    case Coverage::Garage:
+      return !annual_edition;
+    case Coverage::WorkersCompensation:
+      return false;
+    default:
+      return Extension(program) != ".EXE";
+  }
+}
+
+bool SimplifiedTakesEndorsements(Coverage coverage, std::string_view program) {
+  if (IsPropertyFamily(coverage)) return !program.starts_with('P');
+  switch (coverage) {
+    case Coverage::InlandMarine:
+      return !program.starts_with('I');
+    case Coverage::Crime:
+      return Extension(program) == ".EEX";
+    case Coverage::Glass:
+      return Extension(program) == ".PEX";
+    case Coverage::GeneralLiability:
+      return !program.starts_with('G');
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+const RevisionEntry& RevisionList::Chosen(Coverage coverage, RevisionChoice choice) const {
+  static const RevisionEntry none;
+  const int index = choice.Position - 1;
+  return InTable(Rows[coverage], index) ? At(Rows[coverage], index) : none;
+}
+
+RevisionChoice RevisionList::ChoiceOf(Coverage coverage, std::size_t index) const {
+  return {.Record = At(Rows[coverage], index).Record, .Position = static_cast<std::uint8_t>(index + 1)};
+}
+
+bool RevisionList::HasFacility(Coverage coverage) const { return std::ranges::any_of(Rows[coverage], IsFacilityEntry); }
+
+bool RevisionList::HasIso(Coverage coverage) const { return !std::ranges::all_of(Rows[coverage], IsFacilityEntry); }
+
+void RevisionList::StoreCounts(CoverageTable& table) const {
+  for (const Coverage row : AllCoverageRows) table[row].RevisionCount = static_cast<std::uint8_t>(Rows[row].size());
+}
+
+RevisionList BuildRevisionList(std::span<const RevisionRecord> records, RevisionDating dating,
+                               const RevisionFilter& admits) {
+  RevisionList list;
+  for (const RevisionRecord& record : records) {
+    const std::optional<Coverage> row = CoverageOfRow(record.Row);
+    if (!row || FollowsProperty(*row) || !admits(*row, record, list)) continue;
+    if (*row > Coverage::Property) CopyPropertyRevisions(list);
+    list.CutShort = IsFull(list);
+    if (list.CutShort) break;
+    list.Rows[*row].push_back(EntryOf(record, dating));
+  }
+  CopyPropertyRevisions(list);
+  return list;
+}
+
+std::string RevisionLimitWarning(bool spaced) {
+  return std::string(R"(\ \1WARNING:\0 \199\0 Revisions exist for this state.\ )"
+                     R"(         Use Install to \1Delete\0 un-necessary revisions.\ )") +
+         (spaced ? R"(\ )" : "") + R"(\0\J \1Return \0to continue      \.\ \ )";
+}
+
+bool HasEndorsementOption(Coverage coverage, RatingKind kind, std::string_view program) {
+  switch (kind) {
+    case RatingKind::NonSimplified:
+      return NonSimplifiedTakesEndorsements(coverage, program);
+    case RatingKind::Simplified:
+      return SimplifiedTakesEndorsements(coverage, program);
+    default:
+      return true;
+  }
+}
+
+}  // namespace qv
