@@ -76,8 +76,6 @@ void ComputeGroup(Policy& policy, Group id, const PremiumChangeRules& rules) {
   if (endorsed) policy.Groups[Group::Garage].RpApAdjustment = group.RpApAdjustment;
 }
 
-void ClearAdjustments(CoverageGroup& group) { group.Adjustment = group.PriorAdjustment = group.RpApAdjustment = 0; }
-
 ChangeStatus StatusAfterChange(const Policy& policy, Group id) {
   const CoverageGroup& group = policy.Groups[id];
   const bool as_before =
@@ -180,8 +178,8 @@ void ComputeCoveragePremiumChange(Policy& policy, const PremiumChangeRules& rule
 void ClearAbsentGroups(Policy& policy) {
   for (const Group group : MinimumGroups) {
     if (IsOnPolicy(policy, group)) continue;
-    ClearAdjustments(policy.Groups[group]);
-    if (group == Group::Automobile) ClearAdjustments(policy.Groups[Group::Garage]);
+    policy.Groups[group].ClearAdjustments();
+    if (group == Group::Automobile) policy.Groups[Group::Garage].ClearAdjustments();
   }
 }
 

@@ -94,6 +94,8 @@ struct CoverageGroup {
   float RpApAdjustment = 0;
   ChangeStatus Status = ChangeStatus::Unset;
 
+  void ClearAdjustments() { Adjustment = PriorAdjustment = RpApAdjustment = 0; }
+
   bool operator==(const CoverageGroup&) const = default;
 };
 

@@ -15,6 +15,7 @@
 #include "screen/driver.h"
 #include "services/error_box.h"
 #include "shell/fields.h"
+#include "shell/transaction.h"
 
 namespace qv::shell {
 
@@ -47,6 +48,7 @@ struct Shell {
 
   qv::HandOff HandOff;
   qv::Policy Policy;
+  PolicySession Session;
   LaunchState Launch;
 };
 

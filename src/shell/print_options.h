@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qv::shell {
+
+struct Shell;
+
+// Asks what an unattended pass over the coverages is to print, and where.
+void ChoosePrintOptions(Shell& shell);
+
+}  // namespace qv::shell

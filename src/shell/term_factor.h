@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qv::shell {
+
+struct Shell;
+
+// Settles the share of the term that the action applies to, and for a cancellation its method. Answers F1 when the
+// dates are to be asked again.
+void EnterTermFactor(Shell& shell);
+
+}  // namespace qv::shell
