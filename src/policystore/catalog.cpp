@@ -1,0 +1,168 @@
+#include "policystore/catalog.h"
+
+#include <utility>
+
+#include "common/layout.h"
+#include "common/text.h"
+#include "platform/dos_path.h"
+#include "policystore/free_list.h"
+#include "services/policy_files.h"
+
+namespace qv {
+namespace {
+
+constexpr int SlotSize = PolicyDirectoryRecord::Size;
+constexpr int LastColumnPosition = 89;
+
+// Without an index the number is sought as far as the status, and the storage ID in the file name.
+constexpr std::array<KeyField, 5> ScannedFields{{{15, 29}, {44, 21}, {65, 4}, {69, 8}, {6, 5}}};
+
+std::string EntryBytes(std::string stored, EntryMode mode, const PolicyPlace& place, CatalogColumns columns) {
+  if (mode == EntryMode::NewPolicy || (mode == EntryMode::Copy && columns.PolicyNumber.starts_with('"'))) {
+    columns.PolicyNumber = PlaceholderNumber(place.StorageId);
+  }
+  const PolicyDirectoryRecord entry{
+      .Mark = mode == EntryMode::NewPolicy ? PolicyDirectoryRecord::PlaceholderMark
+                                           : static_cast<std::int16_t>(place.Slot % RecordMarkModulus),
+      .FileName = PolicyFileName(place.StorageId) + ".",
+      .Columns = std::move(columns),
+      .StorageId = place.StorageId,
+      .StorageArea = place.StorageArea,
+      .OwnSlot = place.Slot,
+      .Request = mode == EntryMode::Update ? Decode<PolicyDirectoryRecord>(stored).Request : std::int16_t{0}};
+  return EncodeOver(std::move(stored), entry);
+}
+
+std::string KeyOf(const PolicyDirectoryRecord& entry) {
+  const CatalogColumns& columns = entry.Columns;
+  return IndexKey({columns.InsuredName, columns.PolicyNumber, columns.State, columns.InceptionDate, entry.StorageId});
+}
+
+}  // namespace
+
+PolicyPlace PolicyDirectoryRecord::Place() const {
+  // Old entries have only their mark for a number, and zeros or blanks in place of the long one.
+  constexpr std::int32_t FourBlanks = 0x20202020;
+  const bool numbered = OwnSlot != 0 && OwnSlot != FourBlanks;
+  return {Mid(FileName, 4, StorageIdLength), StorageArea, numbered ? OwnSlot : Mark};
+}
+
+std::string PlaceholderNumber(std::string_view storage_id) { return '"' + std::string(storage_id); }
+
+std::string_view ListLine(std::string_view record) { return TextAt(record, 15, 75); }
+
+std::string_view EntryIdentity(std::string_view record) { return TextAt(record, 1, 83); }
+
+std::string CatalogPath(std::string_view directory) { return JoinPath(directory, "QVDF"); }
+
+std::string IndexPath(std::string_view directory) { return JoinPath(directory, "QVWISO00.NDX"); }
+
+Catalog::Catalog(const FileSystem& files, std::string_view directory, int lock_mode)
+    : files_(files),
+      directory_(directory),
+      lock_mode_(lock_mode),
+      file_(files.Open(CatalogPath(directory), OpenMode::Random)) {}
+
+std::int32_t Catalog::SlotCount() const { return file_.RecordCount(SlotSize); }
+
+std::string Catalog::ReadSlot(std::int32_t slot) const { return file_.ReadRecord(slot, SlotSize); }
+
+PolicyDirectoryRecord Catalog::ReadEntry(std::int32_t slot) const {
+  return Decode<PolicyDirectoryRecord>(ReadSlot(slot));
+}
+
+bool Catalog::HasIndex() const { return files_.Exists(IndexPath(directory_)); }
+
+// The mark of a multiple of 32768 would read as free, and no sound list reaches beyond one refill past the end.
+bool Catalog::IsAvailable(std::int32_t slot) const {
+  return slot > 0 && slot % RecordMarkModulus != 0 && slot <= SlotCount() + FreeList::RefillCount &&
+         !ReadEntry(slot).IsInUse();
+}
+
+std::int32_t Catalog::Add(EntryMode mode, PolicyPlace place, const CatalogColumns& columns, UsedSlot used_slot) {
+  FreeList list = FreeList::OpenFreeList(files_, directory_, lock_mode_);
+  while (true) {
+    if (!list.Top()) list.RebuildFreeList(SlotCount());
+    place.Slot = list.Top().value_or(0);
+    if (IsAvailable(place.Slot)) break;
+    if (used_slot == UsedSlot::GoPastEnd) {
+      for (place.Slot = SlotCount() + 1; !IsAvailable(place.Slot);) ++place.Slot;
+      break;
+    }
+    list.Pop();
+  }
+  // The list is held until the entry stands, or another machine's refill could offer the same slot.
+  WriteCatalogEntry(mode, place, columns);
+  list.Pop();
+  list.Close();
+  return place.Slot;
+}
+
+void Catalog::WriteCatalogEntry(EntryMode mode, const PolicyPlace& place, CatalogColumns columns) {
+  const std::string bytes = EntryBytes(ReadSlot(place.Slot), mode, place, std::move(columns));
+  const std::string key = KeyOf(Decode<PolicyDirectoryRecord>(bytes));
+  const std::string index = IndexPath(directory_);
+
+  // An index that cannot be opened at all has said so, and does not stop the office from working.
+  const IndexStatus added = HasIndex() ? IDXADD(files_, place.Slot, index, key) : IndexStatus::OpenFailed;
+  if (added != IndexStatus::Done && added != IndexStatus::OpenFailed) throw RunError(ErrorNumber::DiskFailure, index);
+
+  file_.WriteRecord(place.Slot, bytes);
+  if (mode == EntryMode::Copy) file_.Sync();  // The policy that was copied may be deleted next.
+  if (mode == EntryMode::Update && added == IndexStatus::Done) KeepOnlyKey(files_, place.Slot, index, key);
+}
+
+bool Catalog::IsUpToDate(const PolicyPlace& place, const CatalogColumns& columns) const {
+  const std::string stored = ReadSlot(place.Slot);
+  return stored.starts_with(Left(EntryBytes(stored, EntryMode::Update, place, columns), LastColumnPosition));
+}
+
+void Catalog::SetRequest(std::int32_t slot, std::int16_t request, std::string_view transfer_name) {
+  PolicyDirectoryRecord entry = ReadEntry(slot);
+  entry.Request = request;
+  entry.Columns.TransferName = transfer_name;
+  UpdateRecord(file_, slot, entry);
+}
+
+void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
+  std::string bytes = freed == FreedSlot::Blanked ? Blanks(SlotSize) : ReadSlot(slot);
+  PutInt16(bytes, 1, PolicyDirectoryRecord::FreeMark);
+
+  // While the list is held nobody can take the slot, and so lose its new key to this deletion.
+  FreeList list = FreeList::OpenFreeList(files_, directory_, lock_mode_);
+  file_.WriteRecord(slot, bytes);
+  if (HasIndex()) Idxdelete(files_, slot, IndexPath(directory_));
+  if (!list.Top()) list.RebuildFreeList(SlotCount());
+  list.Push(slot);
+  list.Close();
+}
+
+CatalogSearch::CatalogSearch(const FileSystem& files, std::string_view directory, PolicyKeys keys)
+    : files_(files), directory_(directory), keys_(std::move(keys)), scanner_(files, CatalogPath(directory), SlotSize) {}
+
+RecordPage CatalogSearch::Page(std::int32_t first, int page_size) {
+  if (files_.Exists(IndexPath(directory_))) {
+    return SearchPolicyIndex(files_, CatalogPath(directory_), IndexPath(directory_), keys_, first, page_size);
+  }
+  const RecordFilter filter(RecordMarks::OwnNumber, KeySearches(keys_, ScannedFields));
+  return scanner_.ReadMatchingRecords(first, page_size, filter);
+}
+
+std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,
+                                                      std::string_view storage_id) {
+  const std::string catalog = CatalogPath(directory);
+  if (!files.Exists(catalog)) return std::nullopt;
+
+  const PolicyKeys keys{.StorageId = std::string(storage_id)};
+  std::optional<RecordPage> page;
+  if (files.Exists(IndexPath(directory))) page = SearchPolicyIndex(files, catalog, IndexPath(directory), keys, 1, 1);
+  if (!page || page->Error != DosError::None) {
+    const RecordFilter filter(RecordMarks::NotZero, KeySearches(keys, ScannedFields));
+    page = RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(1, 1, filter);
+  }
+  if (!page->Records.empty()) return Decode<PolicyDirectoryRecord>(page->Records.front());
+  if (page->Error != DosError::None) throw RunError(ErrorNumber::DiskFailure, catalog);
+  return std::nullopt;
+}
+
+}  // namespace qv
