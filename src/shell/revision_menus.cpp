@@ -1,0 +1,228 @@
+#include "shell/revision_menus.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/checked.h"
+#include "common/text.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+namespace {
+
+constexpr std::string_view MultipliersName = "LCM";
+
+// The texts that go with one kind of automobile or garage revision.
+struct KindNames {
+  std::string_view Item;
+  std::string_view Title;
+  std::string_view Revisions;
+};
+
+KindNames NamesOf(Coverage coverage, FacilityKind kind) {
+  const bool garage = coverage == Coverage::Garage;
+  if (kind == FacilityKind::Facility) {
+    return garage ? KindNames{"Facility Garage", "Garage Facility", "Facility Garage"}
+                  : KindNames{"Facility Auto", "Commercial Auto Facility", "Facility Auto"};
+  }
+  return garage ? KindNames{"Garage", "Garage", "ISO"} : KindNames{"ISO Auto", "Commercial Auto", "ISO"};
+}
+
+bool Declined(const Screen& screen) { return screen.Back() || screen.Done(); }
+
+// Shows a menu in an empty work area. Gives the index of the chosen item, and none after F1 or F2.
+std::optional<std::size_t> AskItem(Screen& screen, Field field, std::vector<std::string> items, int current,
+                                   Field done_label = Field::Unlabelled) {
+  screen.Tables.Row(field).SetItems(std::move(items));
+  ShowShellMessage(screen, field, current, {.KeyLabel2 = done_label});
+  if (Declined(screen)) return std::nullopt;
+  return static_cast<std::size_t>(current - 1);
+}
+
+void TellNoRevisions(Screen& screen, std::string_view name) {
+  screen.Tables.MarkupText('Z') = name;
+  Tell(screen, Field::NoRevisionsLoaded);
+}
+
+bool IsOffered(Coverage coverage, FacilityKind kind, const RevisionEntry& entry) {
+  if (HasFacilityRevisions(coverage)) return IsFacilityRevision(entry.Id) == (kind == FacilityKind::Facility);
+  return coverage != Coverage::WorkersCompensation || !Contains("RDTI", Left(entry.Id, 1));
+}
+
+void TakeRevision(Shell& shell, Coverage row, RevisionChoice choice, FacilityKind kind) {
+  Policy& policy = shell.Policy;
+  const RevisionList& list = shell.Revisions.List;
+  CoverageEntry& entry = policy.Coverages[row];
+  const bool unrecorded = entry.Revision.Record == 0 || IsBlank(policy.RevisionIds[row]);
+  if (unrecorded || policy.Texts.HasRpAp() || !entry.OnPolicy()) policy.RevisionIds[row] = list.Chosen(row, choice).Id;
+
+  const bool facility = kind == FacilityKind::Facility;
+  if (facility) policy.Coverages.Alternative(row) = choice;
+  // Until the coverage is added, the row itself goes on holding the bureau's revision.
+  if (!facility || entry.OnPolicy() || !list.HasIso(row)) entry.Revision = choice;
+}
+
+// False when the operator chose none.
+bool AskRevision(Shell& shell, Field field, Coverage coverage, FacilityKind kind) {
+  const RevisionList& list = shell.Revisions.List;
+  const CoverageTable& table = shell.Policy.Coverages;
+  const bool by_alternative = kind == FacilityKind::Facility && !table.Has(coverage);
+  const RevisionChoice current = by_alternative ? table.Alternative(coverage) : table[coverage].Revision;
+
+  std::vector<RevisionChoice> choices;
+  std::vector<std::string> items;
+  int current_item = 0;
+  for (std::size_t index = 0; index < list[coverage].size(); ++index) {
+    if (!IsOffered(coverage, kind, list[coverage][index])) continue;
+    choices.push_back(list.ChoiceOf(coverage, index));
+    items.push_back(list[coverage][index].Text());
+    if (choices.back().Position == current.Position) current_item = Length(items);
+  }
+  if (items.empty()) {
+    TellNoRevisions(shell.Screen, kind == FacilityKind::None ? CoverageName(coverage) : NamesOf(coverage, kind).Item);
+    return false;
+  }
+
+  const auto chosen = AskItem(shell.Screen, field, std::move(items), current_item);
+  if (!chosen) return false;
+  for (const Coverage row : RowsSharingRevision(coverage)) TakeRevision(shell, row, At(choices, *chosen), kind);
+  return true;
+}
+
+bool AskRevisionUnderTitle(Shell& shell, Field field, Coverage coverage, FacilityKind kind) {
+  std::string& title = shell.Screen.State.ScreenTitle;
+  const std::string earlier = std::exchange(title, NamesOf(coverage, kind).Title);
+  const bool chosen = AskRevision(shell, field, coverage, kind);
+  title = earlier;
+  return chosen;
+}
+
+FacilityKind KindInUse(const Shell& shell, Coverage coverage) {
+  if (!HasFacilityRevisions(coverage) || shell.Revisions.List[coverage].empty()) return FacilityKind::None;
+  const bool facility = shell.Revisions.UsesFacility(coverage) || !shell.Revisions.List.HasIso(coverage) ||
+                        IsFacilityRevision(shell.Policy.RevisionIds[coverage]);
+  return facility ? FacilityKind::Facility : FacilityKind::Iso;
+}
+
+bool ChangeRevision(Shell& shell, Coverage coverage) {
+  shell.Screen.Tables.MarkupText('z') = CoverageName(coverage);
+  const FacilityKind kind = KindInUse(shell, coverage);
+  return kind == FacilityKind::Facility ? AskRevisionUnderTitle(shell, Field::Revision, coverage, kind)
+                                        : AskRevision(shell, Field::Revision, coverage, kind);
+}
+
+void ChangeMultipliers(Shell& shell) {
+  Policy& policy = shell.Policy;
+  const auto& revisions = shell.Revisions.Multipliers;
+  if (revisions.empty()) return TellNoRevisions(shell.Screen, MultipliersName);
+
+  const std::string own_type = shell.Installation.Record.PolicyTypeName(policy.Texts.PolicyType);
+  std::vector<std::string> items;
+  int current = 0;
+  for (const LossCostRevisionRecord& revision : revisions) {
+    items.push_back(revision.DateText() + Blanks(5) + (revision.IsForAllPolicyTypes() ? "All Policy Types" : own_type));
+    if (revision.Number == policy.Coverages.MultiplierRecord()) current = Length(items);
+  }
+  shell.Screen.Tables.MarkupText('z') = MultipliersName;
+  const auto chosen = AskItem(shell.Screen, Field::Revision, std::move(items), current);
+  if (!chosen) return;
+
+  const LossCostRevisionRecord& revision = At(revisions, *chosen);
+  shell.Revisions.MultiplierDate = revision.DateText();
+  policy.Coverages.MultiplierRecord() = revision.Number;
+  if (!policy.Texts.HasRpAp()) policy.MultiplierName = revision.Name;
+}
+
+// The multipliers stand in the list where the spare row would.
+std::optional<Coverage> AskCoverageToRevise(Shell& shell) {
+  std::vector<std::string> items;
+  for (const Coverage row : AllCoverageRows) {
+    items.emplace_back(row == Coverage::Spare ? MultipliersName : CoverageName(row));
+  }
+  const auto chosen =
+      AskItem(shell.Screen, Field::CoverageToRevise, std::move(items), shell.HandOff.ListPosition, Field::IfNone);
+  if (!chosen) return std::nullopt;
+  shell.HandOff.ListPosition = static_cast<std::int16_t>(*chosen + 1);
+  return At(AllCoverageRows, *chosen);
+}
+
+constexpr std::array Kinds{FacilityKind::Iso, FacilityKind::Facility};
+
+std::vector<std::string> KindItems(Coverage coverage) {
+  std::vector<std::string> items;
+  for (const FacilityKind kind : Kinds) items.emplace_back(NamesOf(coverage, kind).Item);
+  return items;
+}
+
+void ChangeRevisionOfKind(Shell& shell, Coverage coverage) {
+  while (const auto chosen = AskItem(shell.Screen, Field::FacilityKindToRevise, KindItems(coverage), 0)) {
+    const FacilityKind kind = At(Kinds, *chosen);
+    shell.Screen.Tables.MarkupText('z') = NamesOf(coverage, kind).Revisions;
+    if (AskRevisionUnderTitle(shell, Field::FacilityRevision, coverage, kind)) return;
+  }
+}
+
+void ShowFacilityPanel(Shell& shell, Coverage coverage) {
+  const CoverageTable& table = shell.Policy.Coverages;
+  Console& console = shell.Screen.Console();
+  const auto show = [&](int row, const RevisionEntry& entry, char letter) {
+    if (entry.Record != 0) {
+      console.PrintAt(row, 60, entry.Text());
+    } else if (table.Has(coverage) && shell.Policy.RevisionIds[coverage].starts_with(letter)) {
+      console.PrintAt(row, 58, "*");
+    }
+  };
+  ClearShellWindow(shell.Screen);
+  console.PrintAt(9, 32, "Total");
+  console.PrintAt(9, 63, "Revision");
+  show(11, shell.Revisions.Chosen(table, coverage), 'N');
+  show(13, shell.Revisions.Alternative(table, coverage), 'F');
+  if (shell.HasAny(Mode::Audit, Mode::CancellationAudit, Mode::RetrospectiveAdjustment, Mode::Endorse, Mode::Cancel)) {
+    console.PrintAt(8, 60, RateDateName(shell.HandOff.RateDateBasis));
+  }
+}
+
+}  // namespace
+
+std::optional<Coverage> ChangeCoverageRevision(Shell& shell) {
+  while (const std::optional<Coverage> coverage = AskCoverageToRevise(shell)) {
+    if (coverage == Coverage::Spare) {
+      ChangeMultipliers(shell);
+      break;
+    }
+    if (NeedsFacilityChoice(shell, *coverage)) {
+      if (ChooseFacilityKind(shell, *coverage)) return coverage;
+    } else if (ChangeRevision(shell, *coverage)) {
+      break;
+    }
+  }
+  return std::nullopt;
+}
+
+bool NeedsFacilityChoice(const Shell& shell, Coverage coverage) {
+  return HasFacilityRevisions(coverage) && !shell.Policy.Coverages.Has(coverage) &&
+         shell.Revisions.List.HasBothKinds(coverage);
+}
+
+bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
+  FieldRow& menu = shell.Screen.Tables.Row(Field::FacilityKind);
+  std::vector<std::string> items = KindItems(coverage);
+  items.emplace_back("Change Revision");
+  menu.SetItems(std::move(items));
+  menu.Positions = {1101, 1301, 1501, 1701};  // Level with the panel's revisions.
+  for (;;) {
+    int item = static_cast<int>(shell.Revisions.KindInUse[coverage]);
+    ShowFacilityPanel(shell, coverage);
+    RunShellScreen(shell.Screen, Field::FacilityKind, item, {.KeyLabel2 = Field::WhenDone});
+    if (Declined(shell.Screen)) return false;
+    if (InTable(Kinds, item - 1)) {
+      shell.Revisions.KindInUse[coverage] = At(Kinds, item - 1);
+      return true;
+    }
+    ChangeRevisionOfKind(shell, coverage);
+  }
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,45 @@
+// The revisions that the open policy can be rated with, and their automatic choice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/loss_cost_records.h"
+#include "policystore/revision_list.h"
+
+namespace qv::shell {
+
+struct Shell;
+
+// What the operator chose for commercial automobile or garage, where the state has both.
+enum class FacilityKind { None = 0, Iso = 1, Facility = 2 };
+
+struct Revisions {
+  RevisionList List;
+  ByCoverage<FacilityKind> KindInUse;
+
+  std::string LossCostStatus;  // The operator's; empty for one who may use no multipliers.
+  std::vector<LossCostRevisionRecord> Multipliers;
+  std::string MultiplierDate;  // Of the chosen one, as the coverage menu shows it.
+
+  [[nodiscard]] bool UsesFacility(Coverage coverage) const { return KindInUse[coverage] == FacilityKind::Facility; }
+
+  // An entry of empty texts where nothing is chosen.
+  [[nodiscard]] const RevisionEntry& Chosen(const CoverageTable& table, Coverage coverage) const {
+    return List.Chosen(coverage, table[coverage].Revision);
+  }
+  [[nodiscard]] const RevisionEntry& Alternative(const CoverageTable& table, Coverage coverage) const {
+    return List.Chosen(coverage, table.Alternative(coverage));
+  }
+};
+
+// Finds the operator's loss cost status. Tells one who has none so, and gives false.
+bool CheckLossCostLogin(Shell& shell, std::string_view operator_id);
+
+// Lists the revisions of the policy's state.
+void CheckRevisionList(Shell& shell);
+
+// Lists the multiplier revisions and, when the hand-off asks for it, chooses every revision afresh.
+void PickRevisionsByDate(Shell& shell);
+
+}  // namespace qv::shell
