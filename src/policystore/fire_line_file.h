@@ -165,6 +165,7 @@ struct BlanketRecord {
 std::string FireLinePath(std::string_view policy_drive, std::string_view storage_id);
 
 // The states of the policy in the order in which they were added, without the totals. A missing file has none.
-std::vector<StateSummaryRecord> ReadStateSummaries(const FileSystem& files, std::string_view policy_drive, std::string_view storage_id);
+std::vector<StateSummaryRecord> ReadStateSummaries(const FileSystem& files, std::string_view policy_drive,
+                                                   std::string_view storage_id);
 
 }  // namespace qv

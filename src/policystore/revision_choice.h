@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/coverage.h"
 #include "common/hand_off.h"
@@ -10,6 +11,14 @@
 #include "policystore/revision_list.h"
 
 namespace qv {
+
+constexpr std::string_view RateDateName(RateDateBasis basis) {
+  return basis == RateDateBasis::EndorsementDate ? "Endorsement Date" : "Inception Date";
+}
+
+constexpr RateDateBasis OtherRateDate(RateDateBasis basis) {
+  return basis == RateDateBasis::EndorsementDate ? RateDateBasis::InceptionDate : RateDateBasis::EndorsementDate;
+}
 
 struct RevisionTerms {
   bool Keep = false;  // a rated coverage stays with the revision it was rated with

@@ -41,15 +41,6 @@ void CopyPropertyRevisions(RevisionList& list) {
   }
 }
 
-RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating) {
-  const RevisionDates dates = record.DatesOfSlot(dating.DateSlot);
-  return {.Id = record.Id,
-          .Date = (dating.Rates == RatesKind::Renewal ? dates.Renewal : dates.Current).Text(),
-          .Record = record.Number,
-          .Program = record.Names[NameColumn::Program],
-          .DataFileNames = {record.Names[NameColumn::DataFile1], record.Names[NameColumn::DataFile2]}};
-}
-
 bool IsFacilityEntry(const RevisionEntry& entry) { return IsFacilityRevision(entry.Id); }
 
 std::string Extension(std::string_view program) { return Mid(program, 9, 4); }
@@ -90,6 +81,11 @@ bool SimplifiedTakesEndorsements(Coverage coverage, std::string_view program) {
 
 }  // namespace
 
+std::vector<Coverage> RowsSharingRevision(Coverage coverage) {
+  if (IsPropertyFamily(coverage)) return {PropertyFamily.begin(), PropertyFamily.end()};
+  return {coverage};
+}
+
 const RevisionEntry& RevisionList::Chosen(Coverage coverage, RevisionChoice choice) const {
   static const RevisionEntry none;
   const int index = choice.Position - 1;
@@ -106,6 +102,19 @@ bool RevisionList::HasIso(Coverage coverage) const { return !std::ranges::all_of
 
 void RevisionList::StoreCounts(CoverageTable& table) const {
   for (const Coverage row : AllCoverageRows) table[row].RevisionCount = static_cast<std::uint8_t>(Rows[row].size());
+}
+
+RevisionDating DatingOf(const InstallationRecord& installation, const PolicyTexts& texts) {
+  return {.DateSlot = installation.Company(texts.Company).DateSlot, .Rates = texts.Rates};
+}
+
+RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating) {
+  const RevisionDates dates = record.DatesOfSlot(dating.DateSlot);
+  return {.Id = record.Id,
+          .Date = (dating.Rates == RatesKind::Renewal ? dates.Renewal : dates.Current).Text(),
+          .Record = record.Number,
+          .Program = record.Names[NameColumn::Program],
+          .DataFileNames = {record.Names[NameColumn::DataFile1], record.Names[NameColumn::DataFile2]}};
 }
 
 RevisionList BuildRevisionList(std::span<const RevisionRecord> records, RevisionDating dating,

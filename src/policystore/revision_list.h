@@ -10,15 +10,19 @@
 #include <vector>
 
 #include "common/coverage.h"
+#include "common/installation.h"
 #include "common/revision_records.h"
 #include "policystore/coverage_table.h"
-#include "policystore/policy_codes.h"
+#include "policystore/policy.h"
 
 namespace qv {
 
 constexpr bool IsSimplifiedRevision(std::string_view id) { return id.starts_with('s'); }
 constexpr bool IsFacilityRevision(std::string_view id) { return id.starts_with('F'); }   // automobile and garage
 constexpr bool IsFerrowindRevision(std::string_view id) { return id.starts_with('C'); }  // workers' compensation
+
+// The coverage itself, or all three of the property family.
+std::vector<Coverage> RowsSharingRevision(Coverage coverage);
 
 // Texts are blank-padded, as stored.
 struct RevisionEntry {
@@ -60,6 +64,10 @@ struct RevisionDating {
   int DateSlot = 0;
   RatesKind Rates = RatesKind::Current;
 };
+
+RevisionDating DatingOf(const InstallationRecord& installation, const PolicyTexts& texts);
+
+RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating);
 
 // Says whether a record is listed, given what has been listed before it.
 using RevisionFilter = std::function<bool(Coverage, const RevisionRecord&, const RevisionList& so_far)>;

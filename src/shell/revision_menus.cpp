@@ -6,6 +6,7 @@
 
 #include "common/checked.h"
 #include "common/text.h"
+#include "policystore/revision_choice.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 

@@ -66,9 +66,8 @@ void ReadLossCostRevisions(Shell& shell) {
 bool CheckLossCostLogin(Shell& shell, std::string_view operator_id) {
   const bool nothing_chosen_yet = shell.HandOff.MainMenuChoice == 0;
   std::string& status = shell.Revisions.LossCostStatus;
-  status = nothing_chosen_yet
-               ? std::string(OpenLossCostStatus)
-               : ReadLossCostStatus(shell.Machine.Files, shell.Installation.Drives.Program, operator_id);
+  status = nothing_chosen_yet ? std::string(OpenLossCostStatus)
+                              : ReadLossCostStatus(shell.Machine.Files, shell.Installation.Drives.Program, operator_id);
   if (!status.empty()) return true;
   ShowLossCostRefusal(shell.Screen);
   ReadPlainLine(shell.Screen.Console());

@@ -15,6 +15,7 @@
 #include "screen/driver.h"
 #include "services/error_box.h"
 #include "shell/fields.h"
+#include "shell/revisions.h"
 #include "shell/transaction.h"
 
 namespace qv::shell {
@@ -49,6 +50,7 @@ struct Shell {
   qv::HandOff HandOff;
   qv::Policy Policy;
   PolicySession Session;
+  shell::Revisions Revisions;
   LaunchState Launch;
 };
 
