@@ -24,4 +24,12 @@ function(quorvanta_program name main)
     target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
   add_dependencies(programs ${name})
+
+  # Only the start command is for the search path; it links the others into the installation.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(name STREQUAL "quorvanta")
+    install(TARGETS ${name} DESTINATION bin)
+  elseif(folder MATCHES "^src/")
+    install(TARGETS ${name} DESTINATION libexec/quorvanta)
+  endif()
 endfunction()

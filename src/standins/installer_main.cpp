@@ -1,0 +1,3 @@
+#include "standins/installer.h"
+
+int main(int argc, char** argv) { return qv::RunProgram(argc, argv, qv::standins::InstallSystem); }

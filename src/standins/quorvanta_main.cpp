@@ -1,0 +1,3 @@
+#include "standins/start_command.h"
+
+int main(int argc, char** argv) { return qv::standins::RunStartCommand(argc, argv); }

@@ -1,0 +1,46 @@
+#include "standins/stand_in.h"
+
+#include <algorithm>
+
+#include "common/coverage.h"
+#include "services/error_box.h"
+
+namespace qv::standins {
+
+Screen OfficeScreen(Machine& machine, const WorkRecord& work, std::string_view title) {
+  Screen screen(machine, Edition::Newest);
+  std::ranges::copy(work.ScreenColors, screen.Tables.ScreenColors.begin());
+  screen.Tables.BoxCharacters = work.BoxCharacters;
+  screen.State.ScreenTitle = title;
+  return screen;
+}
+
+StandIn::StandIn(qv::Machine& machine, std::string_view title)
+    : Machine(machine),
+      Work(ReadWorkFile(machine.Files, RequireWorkDrive(machine.Environment))),
+      HandOff(ReadParameterFile(machine.Files, Work.Drives.Work)),
+      Screen(OfficeScreen(machine, Work, title)) {}
+
+void StandIn::Tell(std::string_view text) { Ask(text, "\\0Press \\1Return \\0to continue "); }
+
+bool StandIn::Confirm(std::string_view text) {
+  return Ask(text, "\\0Press \\1Return \\0to go on, or \\1F1 \\0to go back ") != KeyToken1;
+}
+
+std::string StandIn::Ask(std::string_view text, std::string_view hint) {
+  Screen.ShowScreenTitle();
+  Screen.Print(Color::Normal, std::string(text) + "\r\r");
+  Screen.PrintMarkup(hint);
+  return ReadKeyOrToken(Screen.Console());
+}
+
+void StandIn::ClearPendingMark(int row) const {
+  if (const std::optional<Coverage> coverage = CoverageOfRow(row)) {
+    PolicyFile().Update(PolicyRecordType::Coverages,
+                        [&](Policy& policy) { policy.Coverages[*coverage].Pending = RatingKind::None; });
+  }
+}
+
+void StandIn::StartReturnProgram() const { Machine.StartProgram(Work.Drives.Program + HandOff.ReturnProgram); }
+
+}  // namespace qv::standins
