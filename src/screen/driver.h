@@ -72,6 +72,7 @@ struct ScreenState {
   std::string Answer;
   bool AnswerChanged = false;
   int AnswerRow = 0;
+  int TitleWidth = 0;
 };
 
 class Screen {
