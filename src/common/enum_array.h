@@ -3,16 +3,18 @@
 #include <array>
 #include <cstddef>
 
+#include "common/checked.h"
+
 namespace qv {
 
-// A table with one element for each value of an enum, the first of them for the value `First`. Every access is
-// checked.
+// A table with one element for each value of an enum, the first of them for the value `First`. A key outside it is
+// error 9.
 template <typename Key, typename T, std::size_t Count, int First = 0>
 struct EnumArray {
   std::array<T, Count> Elements{};
 
-  constexpr T& operator[](Key key) { return Elements.at(Index(key)); }
-  constexpr const T& operator[](Key key) const { return Elements.at(Index(key)); }
+  constexpr T& operator[](Key key) { return At(Elements, Index(key)); }
+  constexpr const T& operator[](Key key) const { return At(Elements, Index(key)); }
 
   constexpr auto begin() { return Elements.begin(); }
   constexpr auto end() { return Elements.end(); }
