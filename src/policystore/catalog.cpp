@@ -137,15 +137,13 @@ void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
   list.Close();
 }
 
-CatalogSearch::CatalogSearch(const FileSystem& files, std::string_view directory, PolicyKeys keys)
-    : files_(files), directory_(directory), keys_(std::move(keys)), scanner_(files, CatalogPath(directory), SlotSize) {}
-
-RecordPage CatalogSearch::Page(std::int32_t first, int page_size) {
-  if (files_.Exists(IndexPath(directory_))) {
-    return SearchPolicyIndex(files_, CatalogPath(directory_), IndexPath(directory_), keys_, first, page_size);
-  }
-  const RecordFilter filter(RecordMarks::OwnNumber, KeySearches(keys_, ScannedFields));
-  return scanner_.ReadMatchingRecords(first, page_size, filter);
+RecordPage SearchCatalog(const FileSystem& files, std::string_view directory, const PolicyKeys& keys,
+                         std::int32_t first, int page_size) {
+  const std::string catalog = CatalogPath(directory);
+  const std::string index = IndexPath(directory);
+  if (files.Exists(index)) return SearchPolicyIndex(files, catalog, index, keys, first, page_size);
+  const RecordFilter filter(RecordMarks::OwnNumber, KeySearches(keys, ScannedFields));
+  return RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(first, page_size, filter);
 }
 
 std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,

@@ -122,19 +122,9 @@ class Catalog {
   File file_;
 };
 
-// Pages through the policies of a catalog that have these keys, by its index where it has one.
-class CatalogSearch {
- public:
-  CatalogSearch(const FileSystem& files, std::string_view directory, PolicyKeys keys);
-
-  RecordPage Page(std::int32_t first, int page_size);
-
- private:
-  const FileSystem& files_;
-  std::string directory_;
-  PolicyKeys keys_;
-  RecordScanner scanner_;
-};
+// A page of the policies that have these keys, from slot `first` on; by the index, where the catalog has one.
+RecordPage SearchCatalog(const FileSystem& files, std::string_view directory, const PolicyKeys& keys,
+                         std::int32_t first, int page_size);
 
 // The entry in use, a placeholder included, that has this storage ID. Throws rather than miss one.
 std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,

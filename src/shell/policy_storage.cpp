@@ -1,0 +1,207 @@
+#include "shell/policy_storage.h"
+
+#include <optional>
+#include <string>
+
+#include "policystore/policy_transfer.h"
+#include "policystore/request_queue.h"
+#include "policystore/storage_ids.h"
+#include "services/dos_calls.h"
+#include "services/operator_check.h"
+#include "services/packed_policy.h"
+#include "services/policy_files.h"
+#include "shell/activity.h"
+#include "shell/policy_memory.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/stored_policy_actions.h"
+
+namespace qv::shell {
+namespace {
+
+void BeginNewPolicy(Shell& shell) {
+  shell.Policy = {};
+  shell.Policy.Texts.RatedBy = shell.HandOff.OperatorId;
+  shell.Session = {};
+  shell.HandOff.SaveRequested = false;
+}
+
+// A failure is silent, for the files just stay unpacked.
+void PackOnLeaving(Shell& shell, const StoredPolicy& policy) {
+  const FileSystem& files = shell.Machine.Files;
+  const std::string& storage_id = policy.Place.StorageId;
+  if (!shell.Installation.Options.PacksPolicies() || !HoldsPolicyFile(shell, policy.Directory, storage_id) ||
+      ListPolicyFiles(files, policy.Directory, storage_id).size() < 2) {
+    return;
+  }
+  ShowStandby(shell.Screen);
+  PackPolicyInPlace(files, storage_id, policy.Directory);
+}
+
+// Work on a packed policy would destroy it, so the shell ends rather than go on with one.
+void EnsureUnpacked(const FileSystem& files, const StoredPolicy& policy) {
+  const std::string& storage_id = policy.Place.StorageId;
+  if (!IsPackedPolicy(files, storage_id, policy.Directory)) return;
+  const PackResult result = UnpackPolicyFiles(files, storage_id, policy.Directory);
+  if (result == PackResult::Done) return;
+  throw RunError(result == PackResult::WriteFailed ? ErrorNumber::DiskFull : ErrorNumber::DiskFailure,
+                 PolicyFileName(storage_id));
+}
+
+// Makes the policy's area the policy work drive again, with the policy's files in it. The work file says so before
+// any file is deleted, so that a shell that is cut off resumes where a whole copy lies.
+bool ReturnToArea(Shell& shell, const StoredPolicy& policy) {
+  const std::string& storage_id = policy.Place.StorageId;
+  const std::optional<std::string> home =
+      LocateStorageArea(shell, policy.CatalogDirectory, policy.Place.StorageArea, AreaAccess::ByDrive);
+  if (!home) return false;
+
+  const bool away =
+      !IsSameDirectory(shell, policy.Directory, *home) && HoldsPolicyFile(shell, policy.Directory, storage_id);
+  if (const int error = away ? TransferPolicyFiles(shell.Machine.Files, storage_id, policy.Directory, *home) : 0) {
+    ReportCopyError(shell.Screen, error);
+    return false;
+  }
+  SetPolicyWorkDrive(shell, *home);
+  if (away) DeletePolicyFiles(shell.Machine.Files, policy.Directory, storage_id);
+  return true;
+}
+
+// On the local drive, or made on the policy work drive for want of a path file.
+bool MayBeAway(const Shell& shell, const StoredPolicy& policy) {
+  return policy.Directory == shell.Installation.Drives.LocalPolicyWork ||
+         !shell.Machine.Files.Exists(PathFilePath(policy.CatalogDirectory));
+}
+
+// What was saved away from home is lost unless it gets there, so not even an error may end the work on it.
+bool ReturnOrStayOpen(Shell& shell, const StoredPolicy& policy) {
+  try {
+    if (ReturnToArea(shell, policy)) return true;
+  } catch (const RunError& error) {
+    shell.Errors.Show(error);
+  }
+  SetPolicyWorkDrive(shell, policy.Directory);
+  EnsureUnpacked(shell.Machine.Files, policy);
+  return false;
+}
+
+// A new session begins with every drive at its top, not in the policy's area.
+void ReenterArea(Shell& shell) {
+  const StoredPolicy policy = OpenPolicy(shell);
+  if (HoldsPolicyFile(shell, policy.Directory, policy.Place.StorageId)) return;
+  const AreaLocation home = qv::LocateStorageArea(shell.Machine.Files, policy.CatalogDirectory,
+                                                  policy.Place.StorageArea, AreaAccess::ByDrive);
+  if (home.Fault == AreaFault::None) SetPolicyWorkDrive(shell, home.Path);
+}
+
+}  // namespace
+
+void ChooseStorageArea(Shell& shell) {
+  Screen& screen = shell.Screen;
+  if (screen.Back()) {
+    DiscardNewPolicy(shell);
+    screen.SetAnswer(KeyToken1);
+    return;
+  }
+
+  const Drives& drives = shell.Installation.Drives;
+  std::optional<StorageArea> area = PickStorageArea(shell, drives.System, AreaAccess::ByDrive);
+  if (!area) {
+    Refuse(screen, R"(\3No Usable Policy Storage Areas Exist)");
+    return;
+  }
+  // Without a path file a new policy is made on the policy work drive.
+  if (!shell.Machine.Files.Exists(PathFilePath(drives.System))) area->Path = drives.PolicyWork;
+  SetPolicyWorkDrive(shell, area->Path);
+
+  BeginNewPolicy(shell);
+  std::optional<Reservation> reservation = SavePolicyToArea(
+      shell, Purpose::NewPolicy, drives.System, *area, NextStorageId(shell, Purpose::NewPolicy, drives.System, ""));
+  if (!reservation) return;
+  SetOpenPlace(shell, reservation->Place);
+  shell.Policy.Texts.PolicyNumber = PlaceholderNumber(shell.HandOff.StorageId);
+  StartPolicyCapture(shell);
+  LogEvent(shell, events::StorageIdGiven(shell.HandOff.StorageId));
+  reservation->Lock.Keep();
+  screen.SetAnswer("");
+}
+
+void MoveToLocalDrive(Shell& shell) {
+  const StoredPolicy policy = OpenPolicy(shell);
+  const std::string local = shell.Installation.Drives.LocalPolicyWork;
+  if (local.empty() || IsSameDirectory(shell, local, policy.Directory)) return;
+  // Whatever lies there under this ID was left by an earlier policy.
+  DeletePolicyFiles(shell.Machine.Files, local, policy.Place.StorageId);
+  SetPolicyWorkDrive(shell, local);
+}
+
+void SavePolicyAndCatalog(Shell& shell) {
+  SavePolicyFile(shell);
+
+  const StoredPolicy policy = OpenPolicy(shell);
+  const CatalogColumns columns = ColumnsOfPolicy(shell);
+  Catalog catalog = OpenPolicyDirectory(shell, policy.CatalogDirectory);
+  const PolicyDirectoryRecord entry = catalog.ReadEntry(policy.Place.Slot);
+  if (entry.IsInUse() && entry.Place().StorageId != policy.Place.StorageId) {
+    // Where policies are not locked, this one can be deleted while it is open, and its slot go to another.
+    shell.HandOff.SetCatalogSlot(catalog.Add(EntryMode::Copy, policy.Place, columns));
+  } else if (!catalog.IsUpToDate(policy.Place, columns)) {
+    catalog.WriteCatalogEntry(EntryMode::Update, policy.Place, columns);
+  }
+  catalog.Close();
+}
+
+void CopyOpenPolicy(Shell& shell) {
+  const StoredPolicy policy = OpenPolicy(shell);
+  CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, policy.CatalogDirectory);
+}
+
+void DiscardNewPolicy(Shell& shell) {
+  DeleteSavedPolicy(shell, OpenPolicy(shell), LoggedOpenPolicy(shell));
+  ReleasePolicyLock(shell);
+}
+
+bool PutPolicyBack(Shell& shell) {
+  const StoredPolicy policy = OpenPolicy(shell);
+  PackOnLeaving(shell, policy);
+  if (!MayBeAway(shell, policy)) {
+    ReturnToArea(shell, policy);
+  } else if (!ReturnOrStayOpen(shell, policy)) {
+    return false;
+  }
+
+  ReleasePolicyLock(shell);
+  CapturePrinter(shell, policy.Place.StorageId, CaptureOperation::End);
+  shell.Policy.Texts.RatingPlan = RatingPlan::None;
+  SendKeyRecorderCommand(shell.Machine.Residents, "00CW0  ");
+  return true;
+}
+
+bool ResumeStoredPolicy(Shell& shell) {
+  if (!IsStorageId(shell.HandOff.StorageId)) return true;  // Loading it will say that there is no such policy.
+  ReenterArea(shell);
+
+  const StoredPolicy policy = OpenPolicy(shell);
+  if (LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory) &&
+      !IsOurs(TakeLockDir(shell.Machine, LockOf(shell, policy)))) {
+    RefusePolicy(shell.Screen, "is busy");
+    return false;
+  }
+  EnsureUnpacked(shell.Machine.Files, policy);
+  return true;
+}
+
+void ReleasePolicyLock(const Shell& shell) {
+  if (shell.Installation.Options.UsesLocks() && IsStorageId(shell.HandOff.StorageId)) {
+    ReleaseLockDir(shell.Machine, LockOf(shell, OpenPolicy(shell)));
+  }
+}
+
+void RunDelayedTransfer(Shell& shell) {
+  const std::string& operator_id = shell.HandOff.OperatorId;
+  const std::string password = OperatorPassword(shell.Machine.Files, shell.Installation, operator_id);
+  ToggleInterfaceRequest(shell.Machine, shell.Installation, shell.HandOff.CatalogSlot(), shell.Policy.Texts,
+                         {operator_id, password});
+}
+
+}  // namespace qv::shell

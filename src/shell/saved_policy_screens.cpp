@@ -1,0 +1,177 @@
+#include "shell/saved_policy_screens.h"
+
+#include <array>
+
+#include "common/checked.h"
+#include "common/text.h"
+#include "platform/dos_path.h"
+#include "screen/steps.h"
+#include "services/drive_test.h"
+#include "shell/rights.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/step_numbers.h"
+#include "shell/stored_policy_actions.h"
+
+namespace qv::shell {
+namespace {
+
+struct MenuItem {
+  Mode Flag;
+  std::string_view Verb;
+};
+
+constexpr std::array<MenuItem, 6> MenuItems{{{Mode::PullPolicy, "Pull"},
+                                             {Mode::DeletePolicy, "Delete"},
+                                             {Mode::CopySavedPolicy, "Copy"},
+                                             {Mode::CopyAll, "Copy"},
+                                             {Mode::ListToScreen, "View"},
+                                             {Mode::ListToPrinter, "View"}}};
+
+constexpr std::int16_t FirstStorageArea = 1;
+
+struct SearchField {
+  shell::Field Field;
+  std::string PolicyKeys::*Key;
+};
+
+constexpr std::array<SearchField, 5> SearchFields{{{Field::SearchName, &PolicyKeys::InsuredName},
+                                                   {Field::SearchPolicyNumber, &PolicyKeys::PolicyNumber},
+                                                   {Field::SearchState, &PolicyKeys::State},
+                                                   {Field::SearchDate, &PolicyKeys::InceptionDate},
+                                                   {Field::SearchStorageId, &PolicyKeys::StorageId}}};
+
+const std::string& ChosenItemText(const Shell& shell) {
+  return At(shell.Screen.Tables.Row(Field::SavedPolicyMenu).Items, shell.HandOff.SavedPolicyChoice - 1);
+}
+
+// "d" and "d:" both mean the drive; anything longer is a directory.
+std::string DirectoryOfAnswer(std::string_view answer) {
+  const std::string text = ToUpper(Trim(answer));
+  return text.size() == 1 ? text + ":" : JoinPath(text, "");
+}
+
+// Empty after F1.
+std::string AskDrive(Shell& shell, std::string_view direction, std::string_view proposal) {
+  Screen& screen = shell.Screen;
+  screen.Tables.MarkupText('z') = direction;
+  while (true) {
+    ShowShellMessage(screen, Field::Drive, proposal);
+    if (screen.Back()) return {};
+    std::string directory = DirectoryOfAnswer(screen.Answer());
+    if (CharAt(directory, 2) == ':' && CheckDiskReady(shell.Machine.Files, screen, directory)) return directory;
+  }
+}
+
+// Copy All reads loose policies from one directory, so neither our own catalog nor one with storage areas will do.
+bool CanBeCopiedWhole(const Shell& shell, std::string_view directory) {
+  return !IsSameDirectory(shell, directory, shell.Installation.Drives.System) &&
+         !shell.Machine.Files.Exists(PathFilePath(directory));
+}
+
+std::string AskSourceDrive(Shell& shell) {
+  const Drives& drives = shell.Installation.Drives;
+  const bool copy_all = shell.Has(Mode::CopyAll);
+  shell.Screen.State.ScreenTitle = ChosenItemText(shell);
+  std::string source;
+  do {
+    source = AskDrive(shell, "From", copy_all ? drives.CopySource : drives.System);
+  } while (copy_all && !source.empty() && !CanBeCopiedWhole(shell, source));
+  if (!source.empty()) shell.Screen.State.ScreenTitle += " from " + source;
+  return source;
+}
+
+// The field's own prompt, without its question, and the key as it stands.
+void ShowSearchRow(Screen& screen, Field field, std::string_view key) {
+  screen.PrintMarkup(screen.Tables.Prompt(field));
+  screen.Console().Print(PadRight("  " + std::string(key), ScreenColumns - screen.Console().Column()));
+}
+
+}  // namespace
+
+bool SavedPolicyMenu(Shell& shell) {
+  Screen& screen = shell.Screen;
+  HandOff& hand_off = shell.HandOff;
+  hand_off.StorageArea = FirstStorageArea;
+  const std::string& system = shell.Installation.Drives.System;
+  if (const auto area = LocateStorageArea(shell, system, FirstStorageArea, AreaAccess::ByDrive)) {
+    SetPolicyWorkDrive(shell, *area);
+  }
+
+  while (true) {
+    ShowShellMessage(screen, Field::SavedPolicyMenu, hand_off.SavedPolicyChoice, {.KeyLabel2 = Field::WhenDone});
+    if (screen.Back() || screen.Done()) return false;
+    if (!InTable(MenuItems, hand_off.SavedPolicyChoice - 1)) continue;
+
+    const MenuItem& item = At(MenuItems, hand_off.SavedPolicyChoice - 1);
+    screen.State.ScreenTitle = ChosenItemText(shell);
+    screen.Tables.MarkupText('v') = item.Verb;
+    hand_off.Flags.ClearRange(Mode::PullPolicy, Mode::LastOfSavedPolicyMenu);
+    hand_off.Flags.Set(item.Flag);
+    if (item.Flag != Mode::DeletePolicy || CheckRight(shell, {AccessRight::DeletePolicies})) return true;
+  }
+}
+
+bool AsksForDrives(const Shell& shell) {
+  return shell.HasAny(Mode::DeletePolicy, Mode::CopySavedPolicy, Mode::CopyAll);
+}
+
+std::optional<CatalogDirectories> ChooseCopyDrives(Shell& shell) {
+  if (!AsksForDrives(shell)) return CatalogDirectories{shell.Installation.Drives.System};
+  while (true) {
+    CatalogDirectories directories{AskSourceDrive(shell)};
+    if (directories.Source.empty()) return std::nullopt;
+    if (!shell.Has(Mode::CopyAll)) return directories;
+
+    do {
+      directories.Target = AskTargetDrive(shell);
+    } while (!directories.Target.empty() && IsSameDirectory(shell, directories.Source, directories.Target));
+    if (directories.Target.empty()) continue;
+    if (!PickTargetArea(shell, directories.Target)) return std::nullopt;
+    shell.Screen.State.ScreenTitle += " to " + directories.Target;
+    return directories;
+  }
+}
+
+std::string AskTargetDrive(Shell& shell) { return AskDrive(shell, "To", shell.Installation.Drives.System); }
+
+std::optional<PolicyKeys> SearchKeyScreen(Screen& screen) {
+  PolicyKeys keys;
+  ShowShellMessage(screen, Field::SearchKey, {}, {.KeyLabel2 = Field::WhenDone});
+  Steps steps;
+  for (const SearchField& search : SearchFields) {
+    ShowSearchRow(screen, search.Field, "");
+    steps.emplace_back([&screen, field = search.Field, &key = keys.*search.Key] {
+      RunShellScreen(screen, field, key, {.KeyLabel2 = Field::Unlabelled});
+      if (!screen.Back() && !screen.Done()) key = screen.Answer();
+      ShowSearchRow(screen, field, key);
+    });
+  }
+  if (!RunStepsFrom(screen, 0, steps, [&] { return screen.Done(); })) return std::nullopt;
+  return keys;
+}
+
+RecordList PolicyCatalog(Shell& shell, const std::string& directory, const PolicyKeys& keys) {
+  const ListStyle style{.Heading = "    Insured's Name" + Blanks(16) + "Number       Status St  Date     ID    Action",
+                        .Prompt = Field::PolicyList,
+                        .WhenEmpty = Field::NoPoliciesFound,
+                        .Line = [](std::string_view record) { return std::string(ListLine(record)); }};
+  return {style, [&shell, directory, keys](std::int32_t first, int page_size) {
+            return shell.Errors.WithRetry(Step::ListSavedPolicies, [&] {
+              return SearchCatalog(shell.Machine.Files, directory, keys, first, page_size);
+            });
+          }};
+}
+
+void PrintPolicyCatalog(Shell& shell, RecordList& list) {
+  constexpr std::string_view JobName = "Catalog ";
+  CapturePrinter(shell, JobName, CaptureOperation::Start);
+  ShowStandby(shell.Screen);
+  shell.Errors.GuardPrint([&] {
+    AtStep(Step::PrintPolicyList,
+           [&] { list.Print(shell.Machine, "Saved Policies for " + shell.Installation.Firm.Name); });
+  });
+  CapturePrinter(shell, JobName, CaptureOperation::End);
+}
+
+}  // namespace qv::shell

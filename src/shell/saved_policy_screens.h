@@ -1,0 +1,39 @@
+// The questions of Saved Policy: what to do, on which drives, and with which policies.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "policystore/catalog.h"
+#include "shell/record_list.h"
+
+namespace qv::shell {
+
+struct Shell;
+
+// Each is a drive, or a directory with its final backslash.
+struct CatalogDirectories {
+  std::string Source;
+  std::string Target;  // Empty until it has been asked for.
+};
+
+// Sets the chosen item's flag and makes it the title. False when the operator leaves.
+bool SavedPolicyMenu(Shell& shell);
+
+// Whether the item works on a drive that the operator names.
+bool AsksForDrives(const Shell& shell);
+
+// The system drive, for an item that does not ask. Nothing after F1.
+std::optional<CatalogDirectories> ChooseCopyDrives(Shell& shell);
+
+// Asks until it has a drive that is ready. Empty after F1.
+std::string AskTargetDrive(Shell& shell);
+
+// Nothing after F1.
+std::optional<PolicyKeys> SearchKeyScreen(Screen& screen);
+
+// The list of the policies in a catalog that have these keys.
+RecordList PolicyCatalog(Shell& shell, const std::string& directory, const PolicyKeys& keys);
+void PrintPolicyCatalog(Shell& shell, RecordList& list);
+
+}  // namespace qv::shell

@@ -1,0 +1,149 @@
+#include "shell/storage_access.h"
+
+#include "common/number_text.h"
+#include "platform/dos_path.h"
+#include "policystore/storage_ids.h"
+#include "services/dos_calls.h"
+#include "services/drive_test.h"
+#include "services/policy_files.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/step_numbers.h"
+
+namespace qv::shell {
+namespace {
+
+void PrintParagraph(const Screen& screen, Color color, std::string_view text) {
+  screen.Print(color, text);
+  screen.Console().PrintLine();
+  screen.Console().PrintLine();
+}
+
+void ReportRefusedArea(Screen& screen, const AreaRefusal& refusal) {
+  ClearShellWindow(screen);
+  if (refusal.Error == DosError::None) {
+    PrintParagraph(screen, Color::Highlight, "There is insufficient space on the volume containing " + refusal.Path);
+    PrintParagraph(screen, Color::Normal,
+                   "All policy area paths on this volume should be changed to Read/Write status.");
+  } else {
+    PrintParagraph(screen, Color::Highlight, refusal.Path);
+    PrintParagraph(screen, Color::Highlight,
+                   "is an invalid path or does not exist ERROR CODE" + SignedText(static_cast<int>(refusal.Error)));
+    PrintParagraph(screen, Color::Normal, "Attempting to find another policy path.");
+  }
+  RunShellScreen(screen, Field::Continue);
+}
+
+std::string Explanation(const AreaLocation& location) {
+  switch (location.Fault) {
+    case AreaFault::Deleted:
+      return " Path has been Deleted From Path File.";
+    case AreaFault::Offline:
+      return " Path is Presently Offline.";
+    case AreaFault::InvalidPath:
+      return " Path is invalid or does not exist \r\r" + location.Path;
+    default:
+      return " Path not Found in Path File.";
+  }
+}
+
+}  // namespace
+
+StoredPolicy OpenPolicy(const Shell& shell) {
+  const Drives& drives = shell.Installation.Drives;
+  const HandOff& hand_off = shell.HandOff;
+  return {drives.System, drives.PolicyWork, {hand_off.StorageId, hand_off.StorageArea, hand_off.CatalogSlot()}};
+}
+
+void SetOpenPlace(Shell& shell, const PolicyPlace& place) {
+  shell.HandOff.StorageId = place.StorageId;
+  shell.HandOff.StorageArea = place.StorageArea;
+  shell.HandOff.SetCatalogSlot(place.Slot);
+}
+
+LockEntry LockOf(const Shell& shell, const StoredPolicy& policy) {
+  return PolicyLock(policy.CatalogDirectory, policy.Place.StorageId, policy.Place.StorageArea,
+                    shell.Installation.Options.LockMode);
+}
+
+bool HoldsPolicyFile(const Shell& shell, std::string_view directory, std::string_view storage_id) {
+  return IsStorageId(storage_id) && shell.Machine.Files.Exists(JoinPath(directory, PolicyFileName(storage_id)));
+}
+
+bool IsSameDirectory(const Shell& shell, std::string_view first, std::string_view second) {
+  return CompareNoCase(first, second) == 0 || shell.Machine.Files.AreSame(first, second);
+}
+
+CatalogColumns ColumnsOfPolicy(const Shell& shell) {
+  const PolicyTexts& texts = shell.Policy.Texts;
+  return {.InsuredName = texts.InsuredName,
+          .PolicyNumber = texts.PolicyNumber,
+          .StatusCode = NameOfStatus(shell.Installation.Record, texts.Status).Code,
+          .State = texts.StateCode,
+          .InceptionDate = texts.InceptionDate,
+          .TransferName = std::string(TransferName(texts.Transfer))};
+}
+
+LoggedPolicy LoggedOpenPolicy(const Shell& shell) {
+  const PolicyTexts& texts = shell.Policy.Texts;
+  return {shell.HandOff.StorageId, texts.PolicyNumber, texts.InsuredName, texts.InceptionDate};
+}
+
+Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory) {
+  return shell.Errors.WithRetry(
+      Step::OpenCatalog, [&] { return Catalog(shell.Machine.Files, directory, shell.Installation.Options.LockMode); });
+}
+
+std::optional<StorageArea> PickStorageArea(Shell& shell, std::string_view catalog_directory, AreaAccess access) {
+  do {
+    ClearShellWindow(shell.Screen);
+  } while (!CheckDiskReady(shell.Machine.Files, shell.Screen, catalog_directory));
+
+  return shell.Errors.WithRetry(Step::ReadPathFile, [&] {
+    return qv::PickStorageArea(shell.Machine.Files, shell.Random, catalog_directory, access,
+                               [&](const AreaRefusal& refusal) { ReportRefusedArea(shell.Screen, refusal); });
+  });
+}
+
+std::optional<std::string> LocateStorageArea(Shell& shell, std::string_view catalog_directory, std::int16_t area,
+                                             AreaAccess access) {
+  const AreaLocation location = shell.Errors.WithRetry(
+      Step::ReadPathFile, [&] { return qv::LocateStorageArea(shell.Machine.Files, catalog_directory, area, access); });
+  if (location.Fault == AreaFault::None) return location.Path;
+  RefusePolicy(shell.Screen, Explanation(location));
+  return std::nullopt;
+}
+
+void SetPolicyWorkDrive(Shell& shell, std::string_view drive) {
+  shell.Installation.Drives.PolicyWork = drive;
+  if (!shell.Has(Mode::KeepWorkFile)) WriteWorkFile(shell.Machine.Files, shell.Installation);
+}
+
+void CapturePrinter(const Shell& shell, std::string_view job_name, CaptureOperation operation) {
+  const InstallOptions& options = shell.Installation.Options;
+  if (options.CapturesPrinter()) {
+    NetworkPrintCapture(shell.Machine.Residents, options.CaptureSettings, job_name, operation);
+  }
+}
+
+void StartPolicyCapture(const Shell& shell) {
+  if (shell.Installation.Options.HasFileServer())
+    CapturePrinter(shell, shell.HandOff.StorageId, CaptureOperation::Start);
+}
+
+void Refuse(Screen& screen, std::string_view markup) {
+  Tell(screen, markup);
+  screen.SetAnswer(KeyToken1);
+}
+
+void RefusePolicy(Screen& screen, std::string_view reason) {
+  screen.Tables.MarkupText('Y') = reason;
+  Tell(screen, Field::PolicyUnavailable);
+  screen.SetAnswer(KeyToken1);
+}
+
+void ReportCopyError(Screen& screen, int error) {
+  Tell(screen, R"(\3\y Error during Copy )" + SignedText(error) + R"( \ Press F1 to Cancel)");
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,59 @@
+// What the shell's storage steps share: the catalog and the storage areas, with their retries and their messages.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "policystore/activity_log.h"
+#include "policystore/catalog.h"
+#include "policystore/storage_areas.h"
+#include "screen/driver.h"
+#include "services/locks.h"
+#include "services/resident_calls.h"
+
+namespace qv::shell {
+
+struct Shell;
+
+// A policy in some catalog, which need not be the system drive's.
+struct StoredPolicy {
+  std::string CatalogDirectory;
+  std::string Directory;  // Where its files lie.
+  PolicyPlace Place;
+};
+
+// The policy that the hand-off names, on the policy work drive.
+StoredPolicy OpenPolicy(const Shell& shell);
+void SetOpenPlace(Shell& shell, const PolicyPlace& place);
+
+LockEntry LockOf(const Shell& shell, const StoredPolicy& policy);
+bool HoldsPolicyFile(const Shell& shell, std::string_view directory, std::string_view storage_id);
+bool IsSameDirectory(const Shell& shell, std::string_view first, std::string_view second);
+
+// What the catalog and the log say about the policy in memory.
+CatalogColumns ColumnsOfPolicy(const Shell& shell);
+LoggedPolicy LoggedOpenPolicy(const Shell& shell);
+
+Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory);
+
+// Both tell the operator about every area that cannot be used. Locating then answers F1.
+std::optional<StorageArea> PickStorageArea(Shell& shell, std::string_view catalog_directory, AreaAccess access);
+std::optional<std::string> LocateStorageArea(Shell& shell, std::string_view catalog_directory, std::int16_t area,
+                                             AreaAccess access);
+
+// Also in the work file, where the rating programs look for it.
+void SetPolicyWorkDrive(Shell& shell, std::string_view drive);
+
+// Both only where the installation captures the printer. A policy's capture also needs a file server.
+void CapturePrinter(const Shell& shell, std::string_view job_name, CaptureOperation operation);
+void StartPolicyCapture(const Shell& shell);
+
+// These tell the operator and answer F1.
+void Refuse(Screen& screen, std::string_view markup);
+void RefusePolicy(Screen& screen, std::string_view reason);  // "That Policy is busy."
+
+// The key that the operator presses stays the answer.
+void ReportCopyError(Screen& screen, int error);
+
+}  // namespace qv::shell
