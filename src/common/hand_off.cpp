@@ -80,14 +80,18 @@ void QVPFile::SetCatalogSlot(std::int32_t slot) {
 }
 
 HandOff ReadParameterFile(const FileSystem& files, std::string_view work_drive) {
-  TextInput input(files.ReadAll(PathOn(work_drive)));
   HandOff hand_off;
+  ReadParameterFile(files, work_drive, hand_off);
+  return hand_off;
+}
+
+void ReadParameterFile(const FileSystem& files, std::string_view work_drive, HandOff& hand_off) {
+  TextInput input(files.ReadAll(PathOn(work_drive)));
   ForEachItem(hand_off, [&](auto& item) { ParseLine(input.ReadLine(), item); });
   while (!input.AtEnd()) {
     const int flag = WholeValue(input.ReadLine());
     if (flag >= 1 && flag <= LastFlag) hand_off.Flags.Set(static_cast<Mode>(flag));
   }
-  return hand_off;
 }
 
 void WriteParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off) {

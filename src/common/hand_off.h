@@ -114,6 +114,10 @@ enum class ActionCode : std::int16_t {
   StateReturn = 16,
 };
 
+constexpr bool NeedsOpenPolicy(ActionCode action) {
+  return action >= ActionCode::FillInForms && action <= ActionCode::ExperienceRating;
+}
+
 // How the started program is to run. A function program reads 1 and 2 in its own way.
 enum class RunMode : std::int16_t {
   None = 0,
@@ -185,6 +189,9 @@ using HandOff = QVPFile;
 
 // Throws when the file is missing or cut off. Flag numbers that name no flag are ignored.
 HandOff ReadParameterFile(const FileSystem& files, std::string_view work_drive);
+
+// The same, for a caller who wants what could be read before a failure.
+void ReadParameterFile(const FileSystem& files, std::string_view work_drive, HandOff& hand_off);
 
 // Control characters in the texts are written as blanks, so that no text can add a line.
 void WriteParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off);

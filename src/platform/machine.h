@@ -19,7 +19,8 @@ namespace qv {
 // What a program may pass to the one it starts, beyond the screen, the keys typed ahead and the current directories.
 struct HandOver {
   std::string Block;
-  std::vector<File> Files;  // They arrive in the same order, open or not.
+  std::vector<File> Files;             // They arrive in the same order, open or not.
+  std::vector<std::string> Arguments;  // They become the started program's own.
 };
 
 class Machine {

@@ -199,7 +199,9 @@ class PosixMachine : public Machine {
     Bequest bequest;
     bequest.Add(relay_);
     for (const File& file : hand_over.Files) bequest.Add(file);
-    execve(program.c_str(), Texts({program}).Pointers(), Variables(relay_).Pointers());
+    std::vector<std::string> words = hand_over.Arguments;
+    words.insert(words.begin(), program);
+    execve(program.c_str(), Texts(std::move(words)).Pointers(), Variables(relay_).Pointers());
     throw RunError(ErrorNumber::FileNotFound, path);
   }
 

@@ -41,7 +41,8 @@ enum class PackedState : char { Packed = 1, Unpacked = 2 };
 
 enum class CancellationMethod : char { None = ' ', ProRata = '1', ShortRate = '2', FlatRate = '3', Target = '4' };
 
-enum class RatingPlan : char { None = '0', NonSimplified = '1', Simplified = '2' };
+// A shell that has not yet opened any policy holds Unread.
+enum class RatingPlan : char { Unread = ' ', None = '0', NonSimplified = '1', Simplified = '2' };
 
 enum class MultiStateMark : char { None = ' ', SingleState = '1', MultiState = '2' };
 

@@ -13,6 +13,7 @@ bool IsSharedDrive(const Shell& shell, std::string_view drive);
 
 // Keeps a second shell off the work drive.
 bool TakeWorkLock(Shell& shell);
+bool ClaimWorkDrive(const Shell& shell);  // The same without a word.
 
 enum class Registration {
   Registered,

@@ -15,6 +15,10 @@ Shell::Shell(qv::Machine& machine)
   DefineScreens(Screen.Tables);
 }
 
+std::vector<RevisionRecord> ReadFunctionRecords(const Shell& shell) {
+  return ReadRevisionFamily(shell.Machine.Files, shell.Installation.Drives.Program, FunctionFamily);
+}
+
 void WriteHandOff(const Shell& shell) {
   WriteParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, shell.HandOff);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/hand_off.h"
 #include "common/installation.h"
@@ -52,7 +53,12 @@ struct Shell {
   PolicySession Session;
   shell::Revisions Revisions;
   LaunchState Launch;
+
+  bool ReachedHandOff = false;  // Start-up has got as far as the hand-off file, whether or not it could be read.
 };
+
+// The revision list's records of the function programs.
+std::vector<RevisionRecord> ReadFunctionRecords(const Shell& shell);
 
 // Writes the full form of the hand-off file.
 void WriteHandOff(const Shell& shell);

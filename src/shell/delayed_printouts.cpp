@@ -1,0 +1,92 @@
+#include "shell/delayed_printouts.h"
+
+#include <algorithm>
+
+#include "common/text_input.h"
+#include "policystore/report_pager.h"
+#include "services/resident_calls.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+#include "shell/step_numbers.h"
+
+namespace qv::shell {
+namespace {
+
+enum class Choice { None = 0, PrintToScreen = 1, PrintToPrinter = 2, Delete = 3 };
+enum class Confirmation { None = 0, Yes = 1, No = 2 };
+
+std::string DelayedPath(const Shell& shell) { return shell.Installation.Drives.Work + shell.HandOff.DelayedPrintFile; }
+
+void CopyPrintout(const Shell& shell, PrintDestination destination, TextOutput& output) {
+  const std::string page_break = PageStyleFor(shell.Installation, destination).PageBreak;
+  std::string contents = shell.Machine.Files.ReadAll(DelayedPath(shell));
+  // Every report ends in this code, and the next one follows it.
+  std::erase(contents, EndOfFileCode);
+  for (TextInput input(std::move(contents)); !input.AtEnd();) {
+    PauseIfKeyPressed(shell.Screen);
+    const std::string line = input.ReadLine();
+    output.PrintLine(line == "\f" ? page_break : line);
+  }
+}
+
+void PrintToScreen(Shell& shell) {
+  ShowShellMessage(shell.Screen, Field::PauseHint);
+  TextOutput output = shell.Machine.OpenOutput(ScreenDevice);
+  CopyPrintout(shell, PrintDestination::Screen, output);
+  output.PrintLine();
+  RunShellScreen(shell.Screen, Field::Continue);
+}
+
+void PrintToPrinter(Shell& shell) {
+  const InstallOptions& options = shell.Installation.Options;
+  const auto capture = [&](CaptureOperation operation) {
+    if (!options.CapturesPrinter()) return;
+    NetworkPrintCapture(shell.Machine.Residents, options.CaptureSettings, "Delay Print", operation);
+  };
+
+  // A captured job has its number of copies among the network's settings.
+  int copies = 1;
+  if (!options.CapturesPrinter()) {
+    ShowShellMessage(shell.Screen, Field::Copies, copies);
+    if (shell.Screen.Back()) return;
+  }
+  ShowStandby(shell.Screen);
+  capture(CaptureOperation::Start);
+  shell.Errors.GuardPrint([&] {
+    TextOutput printer = shell.Machine.OpenOutput(PrinterDevice);
+    for (int copy = 0; copy < copies; ++copy) CopyPrintout(shell, PrintDestination::Printer, printer);
+    printer.Close();
+  });
+  capture(CaptureOperation::End);
+}
+
+bool IsSure(Screen& screen) {
+  Confirmation answer = Confirmation::None;
+  ShowShellMessage(screen, Field::AreYouSure, answer);
+  return answer == Confirmation::Yes;
+}
+
+}  // namespace
+
+void DelayedPrintouts(Shell& shell) {
+  Screen& screen = shell.Screen;
+  if (!shell.Machine.Files.Exists(DelayedPath(shell))) {
+    Tell(screen, Field::NoDelayedPrintout);
+    return;
+  }
+  for (;;) {
+    Choice choice = Choice::None;
+    ShowShellMessage(screen, Field::DelayedPrintoutMenu, choice, {.KeyLabel2 = Field::WhenDone});
+    if (screen.Back() || screen.Done()) return;
+
+    if (choice != Choice::Delete) {
+      shell.Errors.WithRetry(Step::PrintDelayedPrintout,
+                             [&] { choice == Choice::PrintToScreen ? PrintToScreen(shell) : PrintToPrinter(shell); });
+    } else if (IsSure(screen)) {
+      shell.Machine.Files.Remove(DelayedPath(shell));
+      return;
+    }
+  }
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,80 @@
+#include "shell/shell_exit.h"
+
+#include <exception>
+
+#include "services/resident_calls.h"
+#include "shell/screens.h"
+#include "shell/session_locks.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+namespace {
+
+// For a work drive whose hand-off file, and with it the name, was lost.
+constexpr std::string_view DefaultDelayedPrintFile = "QV.PRT";
+
+// What broke `work` off, if anything did. A program start and a deliberate end are no breakdowns, and pass.
+std::exception_ptr BreakdownOf(const std::function<void()>& work) {
+  try {
+    work();
+    return nullptr;
+  } catch (const RunError&) {
+    return std::current_exception();
+  } catch (const Interrupted&) {
+    return std::current_exception();
+  } catch (const InputClosed&) {
+    return std::current_exception();
+  }
+}
+
+// An empty job puts the network's default print settings back.
+void ResetPrintCapture(const Residents& residents, const InstallOptions& options) {
+  if (!options.CapturesPrinter()) return;
+  const std::array<std::int16_t, 3> settings = {options.CaptureSettings.front(), 1, 1};
+  NetworkPrintCapture(residents, settings, "LST", CaptureOperation::Start);
+  NetworkPrintCapture(residents, settings, "LST", CaptureOperation::End);
+}
+
+void DismissResidents(Shell& shell) {
+  ResetPrintCapture(shell.Machine.Residents, shell.Installation.Options);
+  ClearShellWindow(shell.Screen);
+  if (UnloadFileDriver(shell.Machine.Residents)) shell.Screen.Console().PrintLine("File Handler Unloaded");
+}
+
+// The exit form is written while the work drive is still locked, so that it cannot land on the next shell's state.
+void GiveUpWorkDrive(Shell& shell) {
+  HandOff& hand_off = shell.HandOff;
+  if (hand_off.DelayedPrintFile.empty()) hand_off.DelayedPrintFile = DefaultDelayedPrintFile;
+  DespiteBreakdown([&] { WriteExitParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, hand_off); });
+  ReleaseSessionLocks(shell);
+}
+
+void ShellLogout(Shell& shell) {
+  // A shell that has not seen the hand-off file, or may not touch it, leaves it to its owner.
+  if (shell.ReachedHandOff && ClaimWorkDrive(shell)) GiveUpWorkDrive(shell);
+  DismissResidents(shell);
+  RunShellScreen(shell.Screen, Field::BackInDos);
+}
+
+}  // namespace
+
+void ExitShell(Shell& shell, int status) {
+  DespiteBreakdown([&] { ShellLogout(shell); });
+  throw ProgramEnd{status};
+}
+
+void ExitToHost(Shell& shell) {
+  DespiteBreakdown([&] { DismissResidents(shell); });
+  throw ProgramEnd{};
+}
+
+void OnBreakdown(const std::function<void()>& work, const std::function<void()>& tidy) {
+  if (const std::exception_ptr cause = BreakdownOf(work)) {
+    tidy();
+    std::rethrow_exception(cause);
+  }
+}
+
+void DespiteBreakdown(const std::function<void()>& work) { BreakdownOf(work); }
+
+}  // namespace qv::shell

@@ -1,0 +1,128 @@
+#include "shell/start_up.h"
+
+#include <utility>
+
+#include "services/resident_calls.h"
+#include "shell/activity.h"
+#include "shell/function_capture.h"
+#include "shell/launcher.h"
+#include "shell/policy_loop.h"
+#include "shell/policy_memory.h"
+#include "shell/policy_storage.h"
+#include "shell/revisions.h"
+#include "shell/screens.h"
+#include "shell/session_locks.h"
+#include "shell/shell.h"
+#include "shell/step_numbers.h"
+#include "shell/utilities.h"
+
+namespace qv::shell {
+namespace {
+
+// What every release of the shell's program name begins with.
+constexpr std::string_view OwnNamePrefix = "TAL";
+
+void ReadInstallation(Shell& shell) {
+  const FileSystem& files = shell.Machine.Files;
+  const std::string work_drive = RequireWorkDrive(shell.Machine.Environment);
+  const WorkRecord work = shell.Errors.WithRetry(Step::ReadWorkFile, [&] { return ReadWorkFile(files, work_drive); });
+
+  shell.Screen.Tables.ScreenColors = work.ScreenColors;
+  shell.Screen.Tables.BoxCharacters = work.BoxCharacters;
+  shell.Screen.State.ScreenTitle = ProductTitle;
+  shell.Errors.UseScreenTables();
+  ShowStandby(shell.Screen);
+
+  shell.Installation =
+      shell.Errors.WithRetry(Step::ReadInstallationRecord, [&] { return ReadInstallationRecord(files, work); });
+}
+
+// Tells whether the file holds a password, which is never kept in memory.
+bool ReadHandOff(Shell& shell) {
+  shell.ReachedHandOff = true;
+  AtStep(Step::ReadHandOff,
+         [&] { ReadParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, shell.HandOff); });
+  shell.HandOff.DataFileNames = {};
+  return !std::exchange(shell.HandOff.PasswordLine, "").empty();
+}
+
+void ReadRevisionList(Shell& shell) {
+  const FileSystem& files = shell.Machine.Files;
+  const std::string& drive = shell.Installation.Drives.Program;
+  HandOff& hand_off = shell.HandOff;
+  shell.Errors.WithRetry(Step::ReadRevisionHeader, [&] {
+    shell.RevisionHeader = ReadRevisionHeader(files, drive);
+    if (hand_off.ActionCode == ActionCode::None || !hand_off.ReturnProgram.starts_with(OwnNamePrefix)) {
+      hand_off.ReturnProgram = FindShellProgramName(files, drive).value_or(hand_off.ReturnProgram);
+    }
+  });
+  shell.Installation.Options.StateCount = static_cast<std::int16_t>(shell.RevisionHeader.InstalledStates().size());
+}
+
+// False when this shell may not run.
+bool CheckStartLocks(Shell& shell) {
+  shell.Policy.Texts.RatingPlan = RatingPlan::Unread;
+  SendKeyRecorderCommand(shell.Machine.Residents, "00CW  ");
+  if (!TakeWorkLock(shell)) return false;
+
+  const Registration registration = RegisterUser(shell);
+  if (registration == Registration::Refused) return false;
+  if (registration == Registration::InstallUnfinished) {
+    shell.HandOff.ActionCode = ActionCode::InstallSystem;
+    LaunchCoverageProgram(shell);
+  }
+  ReleaseFormsLock(shell);
+  EndFunctionCapture(shell);
+  return true;
+}
+
+// Empty unless an endorsement or an audit is under way.
+std::string_view ContinuedTransactionTitle(const ModeFlags& flags, const PolicyTexts& texts) {
+  if (flags.Has(Mode::Endorse)) return "Continuing Endorsement";
+  if (flags.Has(Mode::Audit)) return "Audit";
+  if (flags.Has(Mode::CancellationAudit)) return texts.IsCancelled() ? "Cancellation Audit" : "Audit Adjustment";
+  if (flags.Has(Mode::RetrospectiveAdjustment)) return "Retrospective Adjustment";
+  return "";
+}
+
+void ContinueTransaction(Shell& shell) {
+  const std::string_view title = ContinuedTransactionTitle(shell.HandOff.Flags, shell.Policy.Texts);
+  const std::optional<Coverage> coverage = CoverageOfRow(shell.HandOff.CoverageRow);
+  if (title.empty() || !coverage) return;
+  shell.Screen.State.ScreenTitle = title;
+  // The policy level keeps its loss cost multiplier revision in the place of the mark.
+  if (*coverage != Coverage::PolicyLevel) shell.Policy.Coverages[*coverage].ChangeMark = 1;
+}
+
+// A policy that cannot be read back is given up, unsaved, for the main menu.
+void ReopenPolicy(Shell& shell) {
+  if (ResumeStoredPolicy(shell) && LoadPolicyFile(shell)) {
+    ContinueTransaction(shell);
+    return;
+  }
+  ReleasePolicyLock(shell);
+  ForgetPolicy(shell);
+  shell.HandOff.ActionCode = ActionCode::None;
+}
+
+}  // namespace
+
+void StartUpSequence(Shell& shell) {
+  ReadInstallation(shell);
+  const bool password_on_disk = ReadHandOff(shell);
+  CheckLossCostLogin(shell, shell.HandOff.OperatorId);
+  ReadRevisionList(shell);
+  ReadUtilityLists(shell);
+
+  if (!CheckStartLocks(shell)) shell.HandOff.Flags.Set(Mode::Exit);
+  if (shell.Has(Mode::Exit)) return;
+  if (password_on_disk) WriteHandOff(shell);
+
+  if (shell.HandOff.ActionCode == ActionCode::None) {
+    LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));
+  } else if (NeedsOpenPolicy(shell.HandOff.ActionCode)) {
+    ReopenPolicy(shell);
+  }
+}
+
+}  // namespace qv::shell
