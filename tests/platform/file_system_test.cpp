@@ -1,0 +1,177 @@
+#include "platform/file_system.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/dos_path.h"
+#include "support/run_errors.h"
+#include "support/test_machine.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using namespace std::string_literals;
+
+class Drives : public testing::Test {
+ protected:
+  TestMachine machine_;
+  FileSystem& files_ = machine_.Files;
+};
+
+TEST_F(Drives, NamesAreCaseBlindAndIgnorePadding) {
+  machine_.WriteFile("c:qvfree.", "list");
+  for (const std::string& name : {"QVFREE"s, "C:\\QvFree.   "s, "C:QVFREE\0\0"s, "C:.\\QVFREE"s}) {
+    EXPECT_EQ(files_.ReadAll(name), "list") << name;
+  }
+  machine_.WriteFile("LONGERTHAN8.TEXT", "cut");
+  EXPECT_EQ(files_.ReadAll("LONGERTH.TEX"), "cut");
+
+  std::ofstream(files_.Root() + "/W/Rates.dat") << "copied in by hand";
+  EXPECT_EQ(files_.ReadAll("W:RATES.DAT"), "copied in by hand");
+  EXPECT_THAT(files_.ListFiles("W:"), ElementsAre("RATES.DAT"));
+}
+
+TEST_F(Drives, NoNameLeavesItsDrive) {
+  const std::pair<std::string, int> cases[] = {
+      {"..\\W\\X", 76}, {"C:../../X", 76}, {"C:\\NONE\\..\\..\\X", 76},
+      {"/tmp/X", 76},   {"A\0B"s, 64},     {"...", 64},
+      {".:X", 64},      {"C:A:B", 64},     {"", 64},
+      {"Q:X", 71},
+  };
+  for (const auto& [name, error] : cases) {
+    EXPECT_EQ(ErrorOf([&, &path = name] { files_.Open(path, OpenMode::Create); }), error) << name;
+  }
+  EXPECT_EQ(files_.MakeDirectory("Q:\\"), DosError::AccessDenied);
+  EXPECT_EQ(files_.RemoveDirectory("C:\\"), DosError::AccessDenied);
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(files_.Root()), {}), 2);  // C and W.
+}
+
+TEST_F(Drives, EachDriveKeepsItsOwnDirectory) {
+  ASSERT_EQ(files_.MakeDirectory("W:AREA"), DosError::None);
+  EXPECT_EQ(files_.MakeDirectory("W:area"), DosError::AccessDenied);
+  EXPECT_EQ(files_.MakeDirectory("W:NONE\\AREA"), DosError::PathNotFound);
+  ASSERT_EQ(files_.ChangeDirectory("w:\\area\\"), DosError::None);
+  EXPECT_EQ(files_.ChangeDirectory("W:NONE"), DosError::PathNotFound);
+
+  FileSystem next_program(files_.Root());
+  next_program.RestorePosition(files_.Position());
+  EXPECT_EQ(next_program.FullPath("W:X"), "W:\\AREA\\X");
+  EXPECT_EQ(next_program.FullPath("X"), "C:\\X");
+}
+
+TEST_F(Drives, PatternsMatchFilesWithAndWithoutExtension) {
+  for (const char* name : {"RGN12345", "RGN12345.TMP", "GNY12345", "GNY12346", "QVP"}) machine_.WriteFile(name, "");
+  ASSERT_EQ(files_.MakeDirectory("DIR12345"), DosError::None);
+
+  EXPECT_THAT(files_.ListFiles("???12345.*"), ElementsAre("GNY12345", "RGN12345", "RGN12345.TMP"));
+  EXPECT_THAT(files_.ListFiles("???12345.???"), ElementsAre("GNY12345", "RGN12345", "RGN12345.TMP"));
+  EXPECT_THAT(files_.ListFiles("r??12345."), ElementsAre("RGN12345"));
+  EXPECT_THAT(files_.ListDirectories("*.*"), ElementsAre("DIR12345"));
+  EXPECT_EQ(files_.RemoveMatching("???12345.*"), 3);
+  EXPECT_THAT(files_.ListFiles(""), ElementsAre("GNY12346", "QVP"));
+  EXPECT_EQ(ErrorOf([&] { files_.ListFiles("Q:"); }), 71);
+  EXPECT_EQ(ErrorOf([&] { files_.ListFiles("NONE\\"); }), 76);
+}
+
+TEST_F(Drives, RecordsPastTheEndAreZerosUntilWritten) {
+  File file = files_.Open("NEW", OpenMode::Random);
+  EXPECT_EQ(file.ReadRecord(5, 2), "\0\0"s);
+  file.WriteRecord(3, "ab");
+  EXPECT_EQ(file.ReadAll(), "\0\0\0\0ab"s);
+  EXPECT_EQ(ErrorOf([&] { file.ReadRecord(0, 2); }), 63);
+  EXPECT_EQ(ErrorOf([&] { files_.Open("MISSING", OpenMode::Read); }), 53);
+}
+
+TEST_F(Drives, SharingModesConflictWhicheverCameFirst) {
+  using enum OpenMode;
+  using enum Sharing;
+  const struct {
+    OpenMode FirstMode;
+    Sharing FirstSharing;
+    OpenMode SecondMode;
+    Sharing SecondSharing;
+    int Error;
+  } cases[] = {
+      {Random, DenyNone, Random, DenyNone, 0},   {Random, Exclusive, Read, DenyNone, 70},
+      {Read, DenyNone, Random, Exclusive, 70},   {Random, DenyWrite, Read, DenyNone, 0},
+      {Random, DenyWrite, Create, DenyNone, 70}, {Random, DenyNone, Read, DenyWrite, 70},
+      {Read, DenyWrite, Read, DenyWrite, 0},
+  };
+  machine_.WriteFile("SHARED", "kept");
+  for (const auto& test : cases) {
+    const File first = files_.Open("SHARED", test.FirstMode, test.FirstSharing);
+    EXPECT_EQ(ErrorOf([&] { files_.Open("SHARED", test.SecondMode, test.SecondSharing); }), test.Error)
+        << &test - cases;
+  }
+  EXPECT_EQ(files_.ReadAll("SHARED"), "kept");
+}
+
+TEST_F(Drives, ARegionIsHeldByOneOpenFileAtATime) {
+  File first = files_.Open("INDEX", OpenMode::Random);
+  File second = files_.Open("INDEX", OpenMode::Random);
+  first.LockRegion(128, 128);
+  EXPECT_FALSE(second.TryLockRegion(128, 128));
+  EXPECT_TRUE(second.TryLockRegion(256, 128));
+  first.Close();
+  EXPECT_TRUE(second.TryLockRegion(128, 128));
+}
+
+TEST_F(Drives, AReadOnlyFileOpensButDoesNotChange) {
+  machine_.WriteFile("PLANS", "fixed");
+  files_.SetAttributes("PLANS", ReadOnlyAttribute | ShareableAttribute);
+  File file = files_.Open("PLANS", OpenMode::Random);
+  EXPECT_EQ(ErrorOf([&] { file.WriteAt(0, "x"); }), 75);
+  EXPECT_EQ(ErrorOf([&] { files_.Open("PLANS", OpenMode::Create); }), 75);
+  EXPECT_EQ(ErrorOf([&] { files_.Replace("PLANS", "x"); }), 75);
+  EXPECT_EQ(ErrorOf([&] { files_.Remove("PLANS"); }), 75);
+  EXPECT_EQ(file.ReadAll(), "fixed");
+
+  files_.SetAttributes("PLANS", 0);
+  EXPECT_TRUE(files_.RemoveIfPresent("PLANS"));
+}
+
+TEST_F(Drives, OnlyRenameOverReplaces) {
+  machine_.WriteFile("A", "a");
+  machine_.WriteFile("B", "b");
+  EXPECT_EQ(ErrorOf([&] { files_.Rename("A", "B"); }), 58);
+  files_.RenameOver("A", "B");
+  EXPECT_EQ(files_.ReadAll("B"), "a");
+  EXPECT_FALSE(files_.Exists("A"));
+}
+
+TEST_F(Drives, AReplacedFileIsWholeWhicheverOperationFails) {
+  for (int failing = 1, error = -1; error != 0; ++failing) {
+    machine_.WriteFile("QVP", "old contents");
+    files_.Watch([left = failing](FileOperation, std::string_view) mutable {
+      if (--left == 0) throw RunError(ErrorNumber::DiskFull);
+    });
+    error = ErrorOf([&] { files_.Replace("QVP", "new"); });
+    files_.Watch({});
+    EXPECT_THAT(files_.ReadAll("QVP"), testing::AnyOf("new", error == 0 ? "new" : "old contents")) << failing;
+    EXPECT_THAT(files_.ListFiles("*.*"), ElementsAre("QVP"));
+  }
+}
+
+TEST_F(Drives, FreeSpaceStaysTrueAtBothEndsOfTheScale) {
+  const auto real = std::filesystem::space(files_.Root());
+  const DiskSpace space = files_.Space('c').value();
+  EXPECT_NEAR(1.0 * space.FreeClusters / space.TotalClusters,
+              static_cast<double>(real.available) / static_cast<double>(real.capacity), 0.01);
+  files_.LimitFreeSpace(49'999);
+  EXPECT_LT(files_.Space('C')->FreeBytes(), 50'000);
+  files_.LimitFreeSpace(60'000);
+  EXPECT_GE(files_.Space('C')->FreeBytes(), 50'000);
+  EXPECT_FALSE(files_.Space('Q'));
+}
+
+TEST(Paths, AreJoinedWithOneSeparator) {
+  EXPECT_EQ(JoinPath("D:\\OLD  ", "QVDF"), "D:\\OLD\\QVDF");
+  EXPECT_EQ(JoinPath("D:\\", "QVDF"), "D:\\QVDF");
+  EXPECT_EQ(JoinPath("D:", "QVDF"), "D:QVDF");
+}
+
+}  // namespace
+}  // namespace qv
