@@ -106,7 +106,7 @@ struct PremiumSummary {
   ByStoredSubline<float> TableListedMinimum{};
   float JudgmentModification = 0;  // takes the place of the RMF on a line without a published rate
   float MinimumModification = 0;   // and on minimum premiums
-  float Carried26 = 0;
+  float SurchargeAtStart = 0;      // of the transaction; the set-up program keeps it here
   float PackageFactor = 0;
   PremiumTotals ProRated;
   PremiumTotals Annual;

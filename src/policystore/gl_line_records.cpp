@@ -113,7 +113,7 @@ void PremiumSummaryFields(auto& record, auto& summary) {
   record.Singles(241, summary.TableListedMinimum);
   record.Single(257, summary.JudgmentModification);
   record.Single(261, summary.MinimumModification);
-  record.Single(265, summary.Carried26);
+  record.Single(265, summary.SurchargeAtStart);
   record.Single(269, summary.PackageFactor);
   TotalFields(record, 273, summary.ProRated);
   TotalFields(record, 289, summary.Annual);

@@ -161,7 +161,9 @@ TableFile::TableFile(std::string name, std::string_view utf8) : name_(std::move(
     } else {
       const std::vector<std::string> texts = SplitAndTrim(*line, '|');
       if (texts.size() != columns.size()) {
-        throw TableError(name_, number, "the row must have " + std::to_string(columns.size()) + " cells");
+        throw TableError(
+            name_, number,
+            "the row must have as many cells as the section has columns: " + std::to_string(columns.size()));
       }
       Row::Cells cells;
       for (std::size_t i = 0; i < columns.size(); ++i) cells[columns[i]] = {texts[i], number};
