@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "common/coverage.h"
 #include "common/flag_word.h"
@@ -21,6 +22,16 @@ enum class CoverageStatus {
   NonSimplifiedEndorsable = 1,  // ... with a revision that takes endorsements and cancellations.
   SimplifiedEndorsable = 2,
 };
+
+constexpr CoverageStatus EndorsableStatus(RatingKind kind) {
+  return kind == RatingKind::Simplified ? CoverageStatus::SimplifiedEndorsable
+                                        : CoverageStatus::NonSimplifiedEndorsable;
+}
+
+// What the operator knows the two rating plans as.
+constexpr std::string_view KindName(RatingKind kind) {
+  return kind == RatingKind::Simplified ? "Simplified" : "Non-Simplified";
+}
 
 // Which revision a coverage is rated with. Both numbers are 0 when none is chosen.
 struct RevisionChoice {
@@ -45,6 +56,11 @@ struct CoverageEntry {
 
   bool OnPolicy() const { return Rated != RatingKind::None; }
   bool IsPending() const { return Pending != RatingKind::None; }
+
+  // Its files are then in a form that only a program with the endorsements and cancellations option reads.
+  bool WasStartedEndorsable(RatingKind kind) const {
+    return Status.Has(CoverageStatus::Started) && Status.Has(EndorsableStatus(kind));
+  }
 
   // The row as the policy file and the fire line file both store it, from position `first` on.
   void Layout(auto& record, int first) {

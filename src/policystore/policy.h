@@ -79,6 +79,10 @@ struct PolicyTexts {
 
   bool IsMultiState() const { return MultiState == MultiStateMark::MultiState; }
   bool IsCancelled() const { return TransactionCode == qv::TransactionCode::Cancellation; }
+  bool IsEndorsement() const {
+    return TransactionCode == qv::TransactionCode::NewEndorsement ||
+           TransactionCode == qv::TransactionCode::ContinuingEndorsement;
+  }
   bool HasRpAp() const { return TransactionCode != qv::TransactionCode::FullTerm; }
   // A ZozadureDuveza package, which the outside host rates.
   bool IsZozadureDuveza() const { return ToUpper(PolicyTypeText).starts_with("BOP"); }

@@ -114,7 +114,6 @@ void SetStatusFrom(Policy& policy, Coverage coverage, Group group, const ChangeS
   const TransactionCode code = policy.Texts.TransactionCode;
   const bool group_on = IsOnPolicy(policy, group);
   const bool coverage_on = policy.Coverages.Has(coverage);
-  const bool endorsement = code == TransactionCode::NewEndorsement || code == TransactionCode::ContinuingEndorsement;
 
   if (rules.MarkAbsentGroups && !group_on) status = ChangeStatus::OffPolicy;
   if (group == Group::Automobile ? group_on : coverage_on) status = ChangeStatus::OnPolicy;
@@ -125,7 +124,8 @@ void SetStatusFrom(Policy& policy, Coverage coverage, Group group, const ChangeS
     policy.Groups[GroupOf(*deleted).value_or(group)].Status = ChangeStatus::OffPolicy;
     deleted.reset();
   }
-  if (rules.Endorse && endorsement && AddedByEndorsement(policy, coverage, group)) status = ChangeStatus::Added;
+  if (rules.Endorse && policy.Texts.IsEndorsement() && AddedByEndorsement(policy, coverage, group))
+    status = ChangeStatus::Added;
 }
 
 bool CarriesAdjustments(const Policy& policy, Coverage coverage, Group group, Coverage facility_row) {

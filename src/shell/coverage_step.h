@@ -1,9 +1,18 @@
 // Which coverages run next, and how: all of the coverage step but its menu.
 #pragma once
 
+#include "common/coverage.h"
+#include "common/hand_off.h"
+
 namespace qv::shell {
 
 struct Shell;
+
+// Names the coverage whose program is to be started.
+void SetCoverageRow(HandOff& hand_off, Coverage coverage);
+
+// Makes the workers' compensation interface the program to be started.
+void MarkFerrowindPending(Shell& shell);
 
 // After the print options: the run mode of the action, and for a whole-policy pass the marks of every coverage.
 void SetRatingMode(Shell& shell);

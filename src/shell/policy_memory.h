@@ -19,6 +19,9 @@ void SavePolicyFile(Shell& shell);
 // Names a package policy after its rating plan, and tells the key recorder that plan.
 void SetPackageDesignation(Shell& shell);
 
+// Looks the policy's type and rating plan up in the installation's plan table.
+void SetPlanCode(Shell& shell);
+
 // Takes the minimum premiums afresh for a new policy or a renewal.
 void LoadRevisionRecord(Shell& shell);
 void ComputeCoveragePremiumChange(Shell& shell);

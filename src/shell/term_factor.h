@@ -4,8 +4,7 @@ namespace qv::shell {
 
 struct Shell;
 
-// Settles the share of the term that the action applies to, and for a cancellation its method. Answers F1 when the
-// dates are to be asked again.
+// Settles the share of the term that the action applies to, and for a cancellation its method.
 void EnterTermFactor(Shell& shell);
 
 }  // namespace qv::shell

@@ -1,0 +1,143 @@
+#include "shell/coverage_choice.h"
+
+#include <string>
+#include <utility>
+
+#include "policystore/premium_rules.h"
+#include "policystore/revision_choice.h"
+#include "shell/coverage_step.h"
+#include "shell/launcher.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+namespace {
+
+constexpr std::string_view FerrowindName = "Ferrowind";
+
+void TellAbout(Screen& screen, Field message, char letter, Coverage coverage) {
+  screen.Tables.MarkupText(letter) = CoverageName(coverage);
+  Tell(screen, message);
+}
+
+void TellWrongKind(Screen& screen, std::string_view rated, std::string_view revision) {
+  screen.Tables.MarkupText('a') = rated;
+  screen.Tables.MarkupText('b') = revision;
+  Tell(screen, Field::WrongRevisionKind);
+}
+
+void StartFerrowind(Shell& shell) {
+  const CoverageEntry& entry = shell.Policy.Coverages[Coverage::WorkersCompensation];
+  if (shell.HasAny(Mode::RequoteCoverage, Mode::RenewCoverage, Mode::Endorse) && entry.OnPolicy() &&
+      entry.Rated != RatingKind::Ferrowind) {
+    return TellWrongKind(shell.Screen, ProductTitle, FerrowindName);
+  }
+  MarkFerrowindPending(shell);
+  LaunchCoverageProgram(shell);
+}
+
+// The property program is started under the row that has the policy's property business, whichever was chosen. Property
+// together with time element goes under builders' risk.
+Coverage RowToRate(const CoverageTable& table, Coverage chosen) {
+  if (!IsPropertyFamily(chosen) || !table.HasAnyOf(PropertyFamily)) return chosen;
+  if (table.Has(Coverage::Property) && table.Has(Coverage::TimeElement) && !table.Has(Coverage::BuildersRisk)) {
+    return Coverage::BuildersRisk;
+  }
+  if (table.Has(Coverage::Property)) return Coverage::Property;
+  return table.Has(Coverage::TimeElement) ? Coverage::TimeElement : Coverage::BuildersRisk;
+}
+
+const RevisionEntry& RevisionToRateWith(const Shell& shell, Coverage coverage) {
+  const CoverageTable& table = shell.Policy.Coverages;
+  if (HasFacilityRevisions(coverage) &&
+      (IsFacilityRevision(shell.Policy.RevisionIds[coverage]) || shell.Revisions.UsesFacility(coverage))) {
+    if (const RevisionEntry& facility = shell.Revisions.Alternative(table, coverage); facility.Record != 0)
+      return facility;
+  }
+  return shell.Revisions.Chosen(table, coverage);
+}
+
+// Each of these checks is false after it has told the operator what is wrong.
+
+bool CheckPrintable(Shell& shell, Coverage coverage) {
+  if (!shell.Has(Mode::PrintCoverage) || shell.Policy.Coverages.HasAnyOf(RowsSharingRevision(coverage))) return true;
+  TellAbout(shell.Screen, Field::NotRatedYet, 's', coverage);
+  return false;
+}
+
+// Only a warning, unless the operator answers it with F1.
+bool CheckRatesEndorsements(Shell& shell, Coverage coverage, const RevisionEntry& revision) {
+  if (!shell.Has(Mode::Endorse) || (!revision.Program.starts_with('W') && !revision.Program.starts_with('A'))) {
+    return true;
+  }
+  TellAbout(shell.Screen, Field::NoEndorsementRating, 'l', coverage);
+  return !shell.Screen.Back();
+}
+
+bool CheckSameKind(Shell& shell, Coverage coverage, const RevisionEntry& revision) {
+  const CoverageEntry& entry = shell.Policy.Coverages[coverage];
+  if (HasFacilityRevisions(coverage) || !entry.OnPolicy() || revision.Record == 0 || revision.Kind() == entry.Rated) {
+    return true;
+  }
+  if (entry.Rated == RatingKind::Ferrowind) {
+    TellWrongKind(shell.Screen, FerrowindName, ProductTitle);
+  } else {
+    TellWrongKind(shell.Screen, KindName(entry.Rated), KindName(revision.Kind()));
+  }
+  return false;
+}
+
+bool CheckPolicyLevelKind(Shell& shell, RatingKind kind) {
+  const RevisionEntry& policy_level = shell.Revisions.Chosen(shell.Policy.Coverages, Coverage::PolicyLevel);
+  if (kind != RatingKind::Simplified || policy_level.Kind() == kind) return true;
+  Screen& screen = shell.Screen;
+  TellWrongKind(screen, "Simplified", "Non-Simplified PMF");
+  screen.Tables.MarkupText('z') = "Change Revision";
+  const std::string usual = std::exchange(screen.Tables.MarkupText('y'), "Simplified PMF Revision");
+  Tell(screen, Field::UseOptionToSelect);
+  screen.Tables.MarkupText('y') = usual;
+  return false;
+}
+
+bool CheckEndorsementOption(Shell& shell, Coverage coverage, const RevisionEntry& revision) {
+  const bool needed =
+      shell.Has(Mode::Endorse) || shell.Policy.Coverages[coverage].WasStartedEndorsable(revision.Kind());
+  if (!needed || HasEndorsementOption(coverage, revision.Kind(), revision.Program)) return true;
+  TellAbout(shell.Screen, Field::NeedsEndorsementOption, 'c', coverage);
+  return false;
+}
+
+void SetProRataFactor(Policy& policy, Coverage coverage) {
+  const std::optional<Group> group = GroupOf(coverage);
+  if (group) policy.Groups[*group].ProRataFactor = policy.Texts.TermFactor;
+  if (group == Group::Automobile) policy.Groups[Group::Garage].ProRataFactor = policy.Texts.TermFactor;
+}
+
+}  // namespace
+
+bool TakeCoverage(Shell& shell, Coverage coverage) {
+  coverage = RowToRate(shell.Policy.Coverages, coverage);
+  SetCoverageRow(shell.HandOff, coverage);
+  const RevisionEntry& revision = RevisionToRateWith(shell, coverage);
+  if (coverage == Coverage::WorkersCompensation && IsFerrowindRevision(revision.Id)) {
+    StartFerrowind(shell);
+    return false;
+  }
+  if (!CheckPrintable(shell, coverage) || !CheckRatesEndorsements(shell, coverage, revision) ||
+      !CheckSameKind(shell, coverage, revision)) {
+    return false;
+  }
+
+  RatingKind& pending = shell.Policy.Coverages[coverage].Pending;
+  pending = revision.Kind();
+  if (!CheckPolicyLevelKind(shell, pending)) return false;  // It stays pending, and runs after the next one chosen.
+  if (!CheckEndorsementOption(shell, coverage, revision)) {
+    pending = RatingKind::None;
+    return false;
+  }
+  shell.HandOff.ActionCode = ActionCode::RateCoverage;
+  if (shell.Has(Mode::Endorse)) SetProRataFactor(shell.Policy, coverage);
+  return true;
+}
+
+}  // namespace qv::shell

@@ -1,0 +1,205 @@
+#include "shell/policy_dates.h"
+
+#include <functional>
+#include <string>
+
+#include "common/dates.h"
+#include "common/rounding.h"
+#include "common/text.h"
+#include "screen/steps.h"
+#include "services/date_entry.h"
+#include "shell/screens.h"
+#include "shell/shell.h"
+
+namespace qv::shell {
+namespace {
+
+struct DateQuestion {
+  std::string Name;
+  std::string Offered;  // Today stands in for what is not a date.
+  std::string LineAbove;
+  std::function<bool(std::string_view)> Accepts = [](std::string_view) { return true; };
+};
+
+// Leaves what was typed, or F1, in the answer.
+void AskDate(Shell& shell, const DateQuestion& question) {
+  Screen& screen = shell.Screen;
+  const std::string offered =
+      IsValidDate(ParseDate(question.Offered)) ? question.Offered : DateText(Today(shell.Machine.Clock));
+  screen.Tables.MarkupText('t') = question.LineAbove.empty() ? "" : question.LineAbove + "\r\r";
+  screen.Tables.MarkupText('v') = question.Name;
+  for (;;) {
+    ShowShellMessage(screen, Field::Date);
+    const int column = screen.Console().Column();
+    screen.Print(Color::Emphasis, offered);
+    screen.SetAnswer(ReadDateEntry(shell.Machine, 0, column, offered));
+    if (screen.Answer() != ShellToken) return;
+    shell.Machine.RunCommandInterpreter();
+  }
+}
+
+// Asks until the date is one of the calendar's that the question accepts. None after F1.
+std::optional<std::string> EnterDate(Shell& shell, const DateQuestion& question) {
+  for (;;) {
+    AskDate(shell, question);
+    if (shell.Screen.Back()) return std::nullopt;
+    const std::string& date = shell.Screen.Answer();
+    if (IsValidDate(ParseDate(date)) && question.Accepts(date)) return date;
+    RunShellScreen(shell.Screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
+  }
+}
+
+bool IsWithinTerm(const PolicyTexts& texts, std::string_view date) {
+  return DateNumber(texts.InceptionDate) <= DateNumber(date) && DateNumber(date) <= DateNumber(texts.ExpirationDate);
+}
+
+bool IsTermInYears(PolicyTerm term) { return term >= PolicyTerm::OneYear && term < PolicyTerm::Other; }
+
+void SetExpirationByTerm(PolicyTexts& texts) {
+  Date date = ParseDate(texts.InceptionDate);
+  date.Year = (date.Year + DigitOf(texts.Term)) % 100;
+  if (date.Day > DaysInMonth(date.Month, date.Year)) date = {.Month = 3, .Day = 1, .Year = date.Year};  // A leap day.
+  texts.ExpirationDate = DateText(date);
+}
+
+void StoreRatingDate(Shell& shell, std::string& item, const std::string& date) {
+  if (item == date) return;
+  item = date;
+  shell.HandOff.RatingChanged = true;
+  shell.Session.EnteredTermFactor = 0;
+}
+
+std::string_view NameOfTransaction(const Shell& shell) {
+  const PolicyTexts& texts = shell.Policy.Texts;
+  if (shell.Has(Mode::Audit)) return TransactionName(TransactionCode::Audit);
+  if (shell.Has(Mode::RetrospectiveAdjustment)) return TransactionName(TransactionCode::RetrospectiveAdjustment);
+  if (!shell.Has(Mode::CancellationAudit)) return TransactionName(texts.TransactionCode);
+  return texts.IsCancelled() ? TransactionName(TransactionCode::CancellationAudit) : "Audit Adjustment";
+}
+
+DateQuestion EffectiveDateQuestion(const Shell& shell) {
+  const PolicyTexts& texts = shell.Policy.Texts;
+  std::string offered = texts.EffectiveDate;
+  if (!IsValidDate(ParseDate(offered))) offered = DateText(Today(shell.Machine.Clock));
+  if (shell.Has(Mode::Endorse) && !IsWithinTerm(texts, offered)) offered = texts.InceptionDate;
+  return {.Name = "Effective Date of " + std::string(NameOfTransaction(shell)),
+          .Offered = offered,
+          .LineAbove = "Policy Term: " + texts.InceptionDate + " to " + texts.ExpirationDate,
+          .Accepts = [&texts](std::string_view date) { return IsWithinTerm(texts, date); }};
+}
+
+void AskEndorsementStatus(Shell& shell) {
+  enum class Status { Unanswered, StartNew, ContinuePrior } status = Status::Unanswered;
+  ShowShellMessage(shell.Screen, Field::EndorsementStatus, status);
+  if (status == Status::StartNew) NumberTransaction(shell);
+  if (status == Status::ContinuePrior) ContinuePriorEndorsement(shell);
+}
+
+void EnterEffectiveDate(Shell& shell) {
+  PolicyTexts& texts = shell.Policy.Texts;
+  if (texts.TransactionCode == TransactionCode::Reinstatement) {  // It takes effect when the cancellation did.
+    shell.HandOff.RatingChanged = true;
+    return NumberTransaction(shell);
+  }
+
+  const std::optional<std::string> date = EnterDate(shell, EffectiveDateQuestion(shell));
+  if (!date) return;
+  if (shell.Has(Mode::Endorse) && date == TextsBeforeAction(shell).EffectiveDate) {
+    AskEndorsementStatus(shell);
+  } else if (shell.HasAny(Mode::Endorse, Mode::Cancel)) {
+    NumberTransaction(shell);
+  }
+  if (!shell.Screen.Back()) StoreRatingDate(shell, texts.EffectiveDate, *date);
+}
+
+void EnterInceptionDate(Shell& shell) {
+  PolicyTexts& texts = shell.Policy.Texts;
+  const std::optional<std::string> date = EnterDate(shell, {.Name = "Inception Date", .Offered = texts.InceptionDate});
+  if (!date || date == texts.InceptionDate) return;
+  const std::string earlier = texts.InceptionDate;
+  StoreRatingDate(shell, texts.InceptionDate, *date);
+  if (IsTermInYears(texts.Term)) {
+    SetExpirationByTerm(texts);
+  } else if (shell.Has(Mode::SavedPolicy)) {
+    EnterExpirationDate(shell);
+    if (shell.Screen.Back()) texts.InceptionDate = earlier;  // Or the term might end before it begins.
+  }
+}
+
+void EnterLookupDate(Shell& shell) {
+  if (!shell.Installation.Record.UsesLookupDate()) return;
+  std::string& item = shell.Policy.Texts.RevisionLookupDate;
+  if (const auto date = EnterDate(shell, {.Name = "Revision Lookup Date", .Offered = item})) {
+    StoreRatingDate(shell, item, *date);
+  }
+}
+
+// False after F1.
+bool AskOddTermFactor(Shell& shell) {
+  const PolicyTexts& texts = shell.Policy.Texts;
+  float& entered = shell.Session.EnteredTermFactor;
+  const int days = DateNumber(texts.ExpirationDate) - DateNumber(texts.InceptionDate);
+  const std::optional<float> factor = AskFactor(
+      shell.Screen, "Inception date: " + texts.InceptionDate + "     Expiration Date: " + texts.ExpirationDate, "Term",
+      {.Default = entered != 0 ? entered : Round3(static_cast<float>(days) / 365.0F), .Largest = 99});
+  entered = factor.value_or(entered);
+  return factor.has_value();
+}
+
+}  // namespace
+
+void EnterTransactionDates(Shell& shell) {
+  if (IsMidTermAction(shell.HandOff.Flags)) {
+    if (shell.Screen.Back()) return;
+    shell.HandOff.RepickRevisions = true;
+    return EnterEffectiveDate(shell);
+  }
+  if (shell.Screen.Back() && !shell.Installation.Record.UsesLookupDate()) return;
+  shell.HandOff.RepickRevisions = true;
+  RunSteps(shell.Screen, {[&] { EnterInceptionDate(shell); }, [&] { EnterLookupDate(shell); }});
+}
+
+void EnterPolicyTerm(Shell& shell) {
+  PolicyTexts& texts = shell.Policy.Texts;
+  do {
+    int term = DigitOf(texts.Term);
+    ShowShellMessage(shell.Screen, Field::PolicyTerm, term);
+    if (shell.Screen.Back()) return;
+    texts.Term = CodeOfDigit<PolicyTerm>(term);
+    if (IsTermInYears(texts.Term)) return SetExpirationByTerm(texts);
+    EnterExpirationDate(shell);
+  } while (!shell.Screen.Back() && !AskOddTermFactor(shell));
+}
+
+void EnterExpirationDate(Shell& shell) {
+  PolicyTexts& texts = shell.Policy.Texts;
+  if (IsTermInYears(texts.Term)) return;
+  const auto not_before_inception = [&](std::string_view date) {
+    return DateNumber(date) >= DateNumber(texts.InceptionDate);
+  };
+  const std::optional<std::string> date =
+      EnterDate(shell, {.Name = "Expiration Date", .Offered = texts.ExpirationDate, .Accepts = not_before_inception});
+  if (!date || date == texts.ExpirationDate) return;
+  texts.ExpirationDate = *date;
+  shell.Session.EnteredTermFactor = 0;
+}
+
+void EnterSubmissionDate(Shell& shell) {
+  std::string& item = shell.Policy.Texts.SubmissionDate;
+  if (!shell.Installation.Options.LogsActivity()) {
+    item = Blanks(8);
+    return;
+  }
+  item = EnterDate(shell, {.Name = "Submission Date", .Offered = item}).value_or(item);
+}
+
+std::optional<float> AskFactor(Screen& screen, std::string_view dates, std::string_view name, FactorOffer offer) {
+  constexpr float SmallestFactor = 0.003F;  // One day of a year.
+  screen.Tables.MarkupText('t') = dates;
+  screen.Tables.MarkupText('f') = name;
+  ShowShellMessage(screen, Field::Factor, offer.Default, {.LowerLimit = SmallestFactor, .UpperLimit = offer.Largest});
+  if (screen.Back()) return std::nullopt;
+  return offer.Default;
+}
+
+}  // namespace qv::shell
