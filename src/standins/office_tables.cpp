@@ -156,7 +156,12 @@ std::string PlanStorageAreas(const TableFile& office, const std::string& system_
   return Left(first->Path, 2);
 }
 
-void WriteDesk(const FileSystem& files, const WorkRecord& work) {
+void WriteDesk(const FileSystem& files, WorkRecord work) {
+  // A desk that was cut off while its policy lay on its local drive must find it there again.
+  if (!work.Drives.LocalPolicyWork.empty() && files.Exists(work.Drives.Work + "QVWORK")) {
+    const Drives before = ReadWorkFile(files, work.Drives.Work).Drives;
+    if (before.PolicyWork == work.Drives.LocalPolicyWork) work.Drives.PolicyWork = before.PolicyWork;
+  }
   WriteWorkFile(files, work);
   if (files.Exists(work.Drives.Work + "QVP")) return;
   WriteFreshParameterFile(files, work.Drives.Work,
