@@ -59,6 +59,10 @@ std::optional<AreaRefusal> Examine(FileSystem& files, const PathFileRecord& area
 
 std::string PathFilePath(std::string_view catalog_directory) { return JoinPath(catalog_directory, "QVWISO00.PAT"); }
 
+std::vector<PathFileRecord> ReadStorageAreas(const FileSystem& files, std::string_view catalog_directory) {
+  return ReadPathFile(files, catalog_directory).value_or(PathFile{}).Records;
+}
+
 std::optional<StorageArea> PickStorageArea(FileSystem& files, Random& random, std::string_view catalog_directory,
                                            AreaAccess access, const std::function<void(const AreaRefusal&)>& report) {
   const std::optional<PathFile> path_file = ReadPathFile(files, catalog_directory);

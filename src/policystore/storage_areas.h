@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -46,6 +47,9 @@ struct PathFileHeader {
 };
 
 std::string PathFilePath(std::string_view catalog_directory);
+
+// The listed areas; none without a path file.
+std::vector<PathFileRecord> ReadStorageAreas(const FileSystem& files, std::string_view catalog_directory);
 
 // How an area's files are to be reached.
 enum class AreaAccess {

@@ -70,17 +70,23 @@ enum class Color { Normal, Emphasis, Frame, Highlight, Notice, NoticeEmphasis };
 // The BoxCharacters of the title. The others serve the programs' own boxes.
 enum class BoxPiece { Horizontal, Vertical, TopLeft, TopRight, BottomLeft, BottomRight };
 
+// 1 to 26 for \A to \Z, 27 to 52 for \a to \z. Every program starts from these and changes a few.
+std::array<std::string, 53> StandardMarkupTexts();
+
+struct WorkRecord;
+
 struct ScreenTables {
   static constexpr int FieldCount = 256;
 
   std::array<int, 6> ScreenColors = {7, 15, 11, 14, 12, 14};
   std::array<char, 14> BoxCharacters = {'\xCD', '\xBA', '\xC9', '\xBB', '\xC8', '\xBC', '\xC4',
                                         '\xC4', '\xB3', '\xDA', '\xBF', '\xC0', '\xD9', '\xC4'};
-  std::array<std::string, 53> MarkupTexts;  // 1 to 26 for \A to \Z, 27 to 52 for \a to \z.
+  std::array<std::string, 53> MarkupTexts = StandardMarkupTexts();
   std::vector<std::string> PromptTexts = std::vector<std::string>(FieldCount);
   std::vector<FieldRow> FieldAttributeTable = std::vector<FieldRow>(FieldCount);
 
   void Define(std::initializer_list<FieldDefinition> fields);
+  void TakeLookFrom(const WorkRecord& work);  // The office's colours and box characters.
 
   std::string& Prompt(FieldNumber field);
   const std::string& Prompt(FieldNumber field) const;

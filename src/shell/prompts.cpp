@@ -14,22 +14,6 @@ const FieldRow Bounded = {.Kind = FieldKind::Single, .Flags = {FieldFlag::RangeC
 
 FieldRow Text(int width) { return {.Kind = FieldKind::Text, .Count = -width}; }
 
-// "$", a single letter or a word in brackets holds the place of a text that is set before it is shown.
-void DefineMarkupTexts(ScreenTables& tables) {
-  // clang-format off
-  tables.MarkupTexts = {
-      "",
-      // \A to \Z
-      "Liability", "Description", "Code", "Deductible", "Enter", "Factor", "Coverage", "Percentage", "Type of",
-      "Press", "K", "Limit", "M", "Number", "Option", "Please Standby", "Delete", "Rate",
-      "Select", "Territory", "$", "$", "$", "$", "$", "$",
-      // \a to \z
-      "a", "b", "c", "d", "e", "(factor)", "g", "h", "Insured's",
-      "j", "k", "l", "m", "n", "o", "Producer", "q", "r",
-      "s", "(term)", "u", "(view)", "w", "x", "Policy", "(prog)"};
-  // clang-format on
-}
-
 void DefineCommonFields(ScreenTables& tables) {
   tables.Define({
       {Field::Continue, R"(\0Press \1Return \0to continue \.)", AnyKey},
@@ -286,7 +270,6 @@ void DefineCoverageFields(ScreenTables& tables) {
 }  // namespace
 
 void DefineScreens(ScreenTables& tables) {
-  DefineMarkupTexts(tables);
   DefineCommonFields(tables);
   DefineMainMenuFields(tables);
   DefineSavedPolicyFields(tables);

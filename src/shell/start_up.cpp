@@ -27,8 +27,7 @@ void ReadInstallation(Shell& shell) {
   const std::string work_drive = RequireWorkDrive(shell.Machine.Environment);
   const WorkRecord work = shell.Errors.WithRetry(Step::ReadWorkFile, [&] { return ReadWorkFile(files, work_drive); });
 
-  shell.Screen.Tables.ScreenColors = work.ScreenColors;
-  shell.Screen.Tables.BoxCharacters = work.BoxCharacters;
+  shell.Screen.Tables.TakeLookFrom(work);
   shell.Screen.State.ScreenTitle = ProductTitle;
   shell.Errors.UseScreenTables();
   ShowStandby(shell.Screen);

@@ -9,8 +9,7 @@ namespace qv::standins {
 
 Screen OfficeScreen(Machine& machine, const WorkRecord& work, std::string_view title) {
   Screen screen(machine, Edition::Newest);
-  std::ranges::copy(work.ScreenColors, screen.Tables.ScreenColors.begin());
-  screen.Tables.BoxCharacters = work.BoxCharacters;
+  screen.Tables.TakeLookFrom(work);
   screen.State.ScreenTitle = title;
   return screen;
 }
