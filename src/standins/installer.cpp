@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "platform/host_files.h"
 #include "services/locks.h"
+#include "standins/experience_tables.h"
 #include "standins/liability_tables.h"
 #include "standins/office_tables.h"
 #include "standins/operator_tables.h"
@@ -25,6 +26,7 @@ InstallPlan PlanInstallation(const Tables& tables, const Installation& office) {
   PlanRevisionList(tables, plan);
   PlanSectionMinimums(tables, plan);
   PlanLossCostRevisions(tables, plan);
+  PlanExperiencePlans(tables, plan);
   PlanLiabilityMultipliers(tables, plan);
   PlanLiabilityEditions(tables, plan);
   return plan;

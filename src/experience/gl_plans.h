@@ -1,0 +1,13 @@
+#pragma once
+
+#include "experience/plan_data.h"
+#include "experience/results.h"
+
+// The general liability plans. Each develops the premiums and finds the band; losses come afterwards.
+namespace qv::experience {
+
+RatingResults RateGlLossCostPlan(const ExperienceLine& line, const PlanData& plan);
+RatingResults RateGlPremiumPlan(const ExperienceLine& line, const PlanData& plan);
+RatingResults RateGlIndianaPlan(const ExperienceLine& line, const PlanData& plan);
+
+}  // namespace qv::experience

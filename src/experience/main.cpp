@@ -1,0 +1,3 @@
+#include "experience/program.h"
+
+int main(int argc, char** argv) { return qv::RunProgram(argc, argv, qv::experience::ExpRateMain); }
