@@ -99,6 +99,15 @@ struct CoverageTable {
     return std::any_of(coverages.begin(), coverages.end(), [this](Coverage coverage) { return Has(coverage); });
   }
 
+  // One program rates the property family, so a choice of any of the three goes to the row it is already rated under.
+  // Property and time element together go under builders' risk.
+  Coverage RowToRate(Coverage chosen) const {
+    using enum Coverage;
+    if (!IsPropertyFamily(chosen) || !HasAnyOf(PropertyFamily)) return chosen;
+    if (Has(Property)) return Has(TimeElement) && !Has(BuildersRisk) ? BuildersRisk : Property;
+    return Has(TimeElement) ? TimeElement : BuildersRisk;
+  }
+
   std::int16_t& MultiplierRecord() { return Rows[Coverage::PolicyLevel].ChangeMark; }
   std::int16_t MultiplierRecord() const { return Rows[Coverage::PolicyLevel].ChangeMark; }
 

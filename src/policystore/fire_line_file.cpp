@@ -2,12 +2,29 @@
 
 #include "common/layout.h"
 #include "common/revision_records.h"
+#include "common/states.h"
+#include "common/text.h"
 
 namespace qv {
 
 void CopySummaryAmounts(const PremiumSlots& from, PremiumSlots& to) {
   for (const Slot slot : NumberedSummarySlots) to[slot] = from[slot];
   for (const Slot slot : EarthquakeSlots) to[slot] = from[slot];
+}
+
+std::vector<int> ParseStateList(std::string_view codes) {
+  std::vector<int> states;
+  for (int at = 1; !IsBlank(Mid(codes, at, 2)); at += 2) {
+    const std::optional<int> state = FindState(Mid(codes, at, 2));
+    if (state && state != MultiStateIndex) states.push_back(*state);
+  }
+  return states;
+}
+
+std::string StateListText(const std::vector<int>& states) {
+  std::string codes;
+  for (const int state : states) codes += StateAt(state).PostalCode;
+  return codes;
 }
 
 std::string FireLinePath(std::string_view policy_drive, std::string_view storage_id) {

@@ -137,6 +137,10 @@ struct BlanketCell {
   float Rate = 0;
   float Premium = 0;
   float Limit = 0;
+
+  BlanketCell& operator+=(const BlanketCell& other) {
+    return *this = {Rate + other.Rate, Premium + other.Premium, Limit + other.Limit};
+  }
 };
 
 using BlanketCells = std::array<BlanketCell, BlanketColumnCount>;
@@ -161,6 +165,10 @@ struct BlanketRecord {
     }
   }
 };
+
+// The header's two lists, as state indexes. A code that is no state's is passed over.
+std::vector<int> ParseStateList(std::string_view codes);
+std::string StateListText(const std::vector<int>& states);
 
 std::string FireLinePath(std::string_view policy_drive, std::string_view storage_id);
 

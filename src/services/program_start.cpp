@@ -11,6 +11,8 @@ std::string CoverageLaunchCode(int row, std::string_view family, int kind) {
   return ZeroPadded(FirstCoverageCode + row, 2) + std::string(family) + ZeroPadded(kind, 1) + "  ";
 }
 
+std::string PlanLaunchCode(char rating_plan) { return std::string("00CW") + rating_plan + "  "; }
+
 bool HasOutsideHost(const Environment& environment) { return !environment.Get("VESKERR").empty(); }
 
 std::string RunCommand(std::string_view program) { return "RUN " + std::string(program); }

@@ -18,6 +18,9 @@ inline constexpr std::string_view WorkersCompensationProgram = "N74WK.EXE";
 // What the key recorder is told before a coverage's program starts. `family` is a state's postal code or "CW".
 std::string CoverageLaunchCode(int row, std::string_view family, int kind);
 
+// What it is told when a policy has been read. `rating_plan` is the plan's code.
+std::string PlanLaunchCode(char rating_plan);
+
 // Whether programs are to be started by the outside host.
 bool HasOutsideHost(const Environment& environment);
 

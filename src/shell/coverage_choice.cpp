@@ -36,17 +36,6 @@ void StartFerrowind(Shell& shell) {
   LaunchCoverageProgram(shell);
 }
 
-// The property program is started under the row that has the policy's property business, whichever was chosen. Property
-// together with time element goes under builders' risk.
-Coverage RowToRate(const CoverageTable& table, Coverage chosen) {
-  if (!IsPropertyFamily(chosen) || !table.HasAnyOf(PropertyFamily)) return chosen;
-  if (table.Has(Coverage::Property) && table.Has(Coverage::TimeElement) && !table.Has(Coverage::BuildersRisk)) {
-    return Coverage::BuildersRisk;
-  }
-  if (table.Has(Coverage::Property)) return Coverage::Property;
-  return table.Has(Coverage::TimeElement) ? Coverage::TimeElement : Coverage::BuildersRisk;
-}
-
 const RevisionEntry& RevisionToRateWith(const Shell& shell, Coverage coverage) {
   const CoverageTable& table = shell.Policy.Coverages;
   if (HasFacilityRevisions(coverage) &&
@@ -116,7 +105,7 @@ void SetProRataFactor(Policy& policy, Coverage coverage) {
 }  // namespace
 
 bool TakeCoverage(Shell& shell, Coverage coverage) {
-  coverage = RowToRate(shell.Policy.Coverages, coverage);
+  coverage = shell.Policy.Coverages.RowToRate(coverage);
   SetCoverageRow(shell.HandOff, coverage);
   const RevisionEntry& revision = RevisionToRateWith(shell, coverage);
   if (coverage == Coverage::WorkersCompensation && IsFerrowindRevision(revision.Id)) {

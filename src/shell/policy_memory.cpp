@@ -8,6 +8,7 @@
 #include "policystore/policy_file.h"
 #include "policystore/premium_rules.h"
 #include "policystore/section_factors.h"
+#include "services/program_start.h"
 #include "services/resident_calls.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
@@ -85,7 +86,7 @@ void SetPackageDesignation(Shell& shell) {
     if (texts.RatingPlan == RatingPlan::NonSimplified) texts.PolicyTypeText = "SMP";
     if (texts.RatingPlan == RatingPlan::Simplified) texts.PolicyTypeText = "CPP";
   }
-  SendKeyRecorderCommand(shell.Machine.Residents, std::string("00CW") + static_cast<char>(texts.RatingPlan) + "  ");
+  SendKeyRecorderCommand(shell.Machine.Residents, PlanLaunchCode(static_cast<char>(texts.RatingPlan)));
 }
 
 void SetPlanCode(Shell& shell) {

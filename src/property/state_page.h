@@ -1,0 +1,16 @@
+// What the Select States menu shows beside the names of the states.
+#pragma once
+
+#include <span>
+
+#include "property/coordinator.h"
+
+namespace qv::property {
+
+inline constexpr int StatesPerPage = 10;
+inline constexpr int FirstStateRow = 10;
+
+// Draws the title and each state's premiums and revisions. First tells of any revision that is still to be chosen.
+void ShowStatePage(Coordinator& coordinator, std::span<const int> states, bool has_more_pages);
+
+}  // namespace qv::property
