@@ -151,6 +151,22 @@ Policy DecodePolicy(std::string_view bytes) {
   return policy;
 }
 
+PolicyDigest DigestOf(std::string_view bytes) {
+  PolicyDigest digest{.InsuredName = TextAt(bytes, 26, 60),
+                      .PolicyNumber = TextAt(bytes, 86, 25),
+                      .StateCode = TextAt(bytes, 112, 2),
+                      .InceptionDate = TextAt(bytes, 114, 8)};
+  if (RecordCount(bytes) >= 2) digest.Premium = SingleAt(RecordAt(bytes, 2), 3);
+  for (int number = 3; number <= RecordCount(bytes); ++number) {
+    const std::string_view record = RecordAt(bytes, number);
+    const Type type = TypeOf(record);
+    if (type <= Type::Header || type > Type::LastMemo) break;  // A stale record, or the next packed member.
+    if (type == Type::Producer) digest.ProducerCode = TextAt(record, 3, 8);
+    if (type == Type::InsuredAddress) digest.ZipCode = TextAt(record, 84, 9);
+  }
+  return digest;
+}
+
 std::string EncodePolicy(Policy policy, std::string_view storage_id, const Firm& firm, std::string_view previous) {
   RecomputeTotal(policy.Annual);
   RecomputeTotal(policy.RpAp);

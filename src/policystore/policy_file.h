@@ -43,6 +43,20 @@ enum class PolicyRecordType : std::int16_t {
 // as in an empty policy, with the transaction sequence 1.
 Policy DecodePolicy(std::string_view bytes);
 
+// The little that a search over thousands of policies needs of each. Its texts lie in the bytes it was made from.
+struct PolicyDigest {
+  std::string_view InsuredName;
+  std::string_view PolicyNumber;
+  std::string_view StateCode;
+  std::string_view InceptionDate;
+  std::string_view ProducerCode;  // Empty, like the zip code, when its record is not among the bytes.
+  std::string_view ZipCode;
+  float Premium = 0;  // The stored total, without minimum premium adjustments.
+};
+
+// From the leading records, one at least, of a policy file that may be packed.
+PolicyDigest DigestOf(std::string_view bytes);
+
 // The file that holds `policy`, with both premium totals summed afresh. `previous` is what the file held before: a file
 // never gets shorter, so the records that are left over stay, marked as stale.
 std::string EncodePolicy(Policy policy, std::string_view storage_id, const Firm& firm, std::string_view previous = {});

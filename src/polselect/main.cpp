@@ -1,0 +1,3 @@
+#include "polselect/utility.h"
+
+int main(int argc, char** argv) { return qv::RunProgram(argc, argv, qv::polselect::RunSelectionUtility); }

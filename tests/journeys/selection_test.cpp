@@ -1,0 +1,173 @@
+// The selection utility, on policies that the shell has stored.
+#include <gmock/gmock.h>
+
+#include "common/layout.h"
+#include "policystore/catalog.h"
+#include "services/index_file.h"
+#include "support/keystrokes.h"
+#include "support/office.h"
+#include "support/shell_steps.h"
+
+namespace qv {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+void SavePolicy(Operator& clerk, const PolicyOutline& outline, std::string_view status = {}) {
+  StartNewPolicy(clerk, outline);
+  LeaveCoverageMenu(clerk);
+  if (!status.empty()) {
+    clerk.Choose("Change Policy Information");
+    clerk.Choose("Policy Status");
+    clerk.Choose(status);
+    clerk.Press("Information to Change", F2);
+  }
+  LeavePolicy(clerk);
+}
+
+void SelectAll(Operator& clerk) {
+  clerk.Choose("Select Policies");
+  clerk.Press("Selection Criteria", F2);
+  clerk.Press("Total policies selected", Return);
+  clerk.Choose("No");
+}
+
+void ConfirmAndPrint(Operator& clerk, std::string_view question) {
+  clerk.See(question);
+  clerk.Choose("Yes");
+  clerk.Choose("Print to Printer");
+}
+
+TEST(SelectionUtility, SelectsByDateAndStatusAcrossTheCentury) {
+  Office office;
+  for (const char* packing : {"yes", "no"}) {
+    office.Set("pack policies", packing);
+    Operator clerk = office.StartShell();
+    clerk.Choose("Install System");
+    clerk.Press(Return);
+    clerk.Press("has been installed", Return);
+    if (packing == std::string_view("yes")) {
+      SavePolicy(clerk, {.Insured = "Zenith Tools", .Inception = "123199"});
+      SavePolicy(clerk, {.Insured = "Early Bird", .Inception = "123098"});
+    } else {
+      SavePolicy(clerk, {.Insured = "acorn Bakery", .Inception = "010100"});
+      SavePolicy(clerk, {.Insured = "Lost Cause", .Inception = "010100"}, "Lost Quote");
+    }
+    clerk.Press(F2);
+  }
+
+  Operator clerk = office.Start({"GALPER01"});
+  clerk.Choose("Select Policies");
+  clerk.Choose("Inception Date");
+  clerk.Choose("Status");
+  clerk.Press("*  3 - Status", F2);
+  clerk.Press("Beginning Inception Date", "010199");
+  clerk.Press("Cutoff Inception Date", "123100");
+  clerk.Choose("Quote");
+  clerk.See("Total policies processed: 4");
+  clerk.Press("Total policies selected: 2", Return);
+  clerk.Choose("Yes");
+  clerk.Choose("Print the Selected");
+  clerk.Choose("Print to Printer");
+  clerk.Press(F2);
+
+  EXPECT_EQ(clerk.ExitStatus(), 0);
+  EXPECT_THAT(office.Printed(), Shows("Effective after 01/01/1999 and before 12/31/2000"));
+  EXPECT_THAT(office.Printed(),
+              ContainsRegex("-\r\n 00003 acorn Bakery[^\n]*01/01/00[^\n]*\n 00001 Zenith Tools[^\n]*\n\r\n"));
+}
+
+TEST(SelectionUtility, MovesOnlyWhatItCouldCopy) {
+  Office office;
+  Office branch;
+  office.UseNetwork();
+  {
+    Operator clerk = office.StartShell();
+    for (const char* name : {"Acme", "Busy", "Changed", "Delta"}) SavePolicy(clerk, {.Insured = name});
+    clerk.Press(F2);
+    branch.Replace("office.txt", "P:\\POLICIES", "Q:\\POLICIES");
+    Operator other = branch.StartShell();
+    SavePolicy(other, {.Insured = "Native"});  // Takes the ID 00001.
+    other.Press(F2);
+  }
+  std::filesystem::create_directory_symlink(branch.Root() / "S", office.Root() / "T");
+  std::filesystem::create_directory_symlink(branch.Root() / "Q", office.Root() / "Q");
+
+  Operator clerk = office.Start({"GALPER01"});
+  SelectAll(clerk);
+  Operator colleague = office.StartShell(Office::BackDesk);
+  PullPolicy(colleague, "Changed");
+  colleague.Choose("Assign Policy Number");
+  colleague.Answer("Policy Number", "GL-1");
+  colleague.Choose("Issue");
+  LeavePolicy(colleague);
+  PullPolicy(colleague, "Busy");
+
+  clerk.Choose("Move the Selected");
+  clerk.Answer("Drive to Move", "T:");
+  ConfirmAndPrint(clerk, "wish to Copy");
+  ConfirmAndPrint(clerk, "wish to Delete");
+  EXPECT_THAT(office.Printed(), ContainsRegex("\nC[0-9]{5} Acme.*\nL00002 Busy.*\n\\*00003 Changed.*\nC00004 Delta.*"
+                                              "\nD00001 Acme.*\nL00002 Busy.*\n\\*00003 Changed.*\nD00004 Delta"));
+  EXPECT_THAT(office.Printed(), Not(HasSubstr("C00001")));
+  EXPECT_THAT(office.List("P:\\POLICIES"), ElementsAre("RGN00002", "RGN00003"));
+
+  Operator other = branch.StartShell();
+  for (const char* name : {"Acme", "Delta", "Native"}) {
+    PullPolicy(other, name);
+    LeavePolicy(other);
+  }
+}
+
+TEST(SelectionUtility, DeletesFromTheShellOnlyWithTheRight) {
+  Office office;
+  office.UseNetwork();
+  office.Set("log-in", "rights");
+  office.Install({"sesame", "letmein"});
+  Operator clerk = office.StartShell();
+  const auto start_as = [&](std::string_view id, const std::string& password, bool stores_policy) {
+    clerk.Choose("Login Operator");
+    clerk.Answer("Operator ID", id);
+    clerk.Press("Password", password + Return);
+    if (stores_policy) SavePolicy(clerk, {});
+    clerk.Choose("Policy Selection");
+    clerk.Press("V2.0", Return + Return + Return);
+    clerk.Press("copy failed", Return);
+  };
+
+  start_as("CLERK", "letmein", true);
+  clerk.Press("requires Policy Delete security rights", Return);
+  start_as("ADMIN", "sesame", false);
+  SelectAll(clerk);
+  clerk.Choose("Delete the Selected");
+  ConfirmAndPrint(clerk, "wish to Delete");
+  clerk.Press(F2);
+
+  const FileSystem files(office.Root());
+  EXPECT_THAT(office.List("P:\\POLICIES"), ElementsAre());
+  EXPECT_EQ(office.Read("S:QVDF"), std::string(2, '\0') + std::string(126, ' '));
+  EXPECT_EQ(IDXFIND(files, IndexPath("S:"), IndexKey({.InsuredName = "Acme"}), 1).Group, 0);
+  EXPECT_THAT(files.ListDirectories("S:0*.LOK"), ElementsAre());
+  SavePolicy(clerk, {.Insured = "Next"});
+  EXPECT_THAT(office.Read("S:QVDF").substr(0, 128), HasSubstr("Next"));
+}
+
+TEST(SelectionUtility, LogsInByItselfWithoutShowingThePassword) {
+  Office office;
+  office.Set("log-in", "rights");
+  office.Install({"sesame", "letmein"});
+  Operator clerk = office.Start({"GALPER01", "?"});
+  clerk.Answer("Operator ID", "admin");
+  clerk.Press("Operator Password", "Sesame");
+  EXPECT_THAT(clerk.Screen(), Not(Shows("Sesame")));
+  clerk.Press(Return);
+  clerk.Press("CMD=? OP=ADMIN 1h", Return + Return + Return + Return);
+  clerk.Choose("Print the Selected");
+  EXPECT_THAT(clerk.Screen(), Shows("No Policies Selected"));
+}
+
+}  // namespace
+}  // namespace qv
