@@ -1,5 +1,7 @@
 #include "experience/program.h"
 
+#include <cstdlib>
+
 #include "experience/main_menu.h"
 #include "experience/screens.h"
 #include "experience/session.h"
@@ -89,7 +91,7 @@ void ExpRateMain(Machine& machine) {
     ExpRateErrorHandler(session, StatementLine::MainMenu, Run);
     for (;;) ExpRateErrorHandler(session, StatementLine::ReturnToShell, ReturnToShell);
   } catch (const Interrupted&) {
-    return;
+    throw ProgramEnd{EXIT_FAILURE};
   }
 }
 

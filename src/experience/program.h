@@ -4,8 +4,8 @@
 
 namespace qv::experience {
 
-// The whole run, which ends by starting the program that the hand-off file names. It returns only when the operator
-// answers an error report with Ctrl-C.
-void ExpRateMain(Machine& machine);
+// The whole run, which ends by starting the program that the hand-off file names. Ctrl-C at an error report ends it
+// there instead.
+[[noreturn]] void ExpRateMain(Machine& machine);
 
 }  // namespace qv::experience

@@ -70,7 +70,6 @@ bool Desk::Run(const std::string& keys) {
     EXPECT_TRUE(machine_.AllKeysRead()) << machine_.Seen();
     return true;
   }
-  return false;
 }
 
 void Desk::Store(Line which, const ExperienceLine& line) {

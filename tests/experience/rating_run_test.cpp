@@ -131,8 +131,7 @@ TEST_F(RatingRun, ADiskThatIsNotReadyIsTriedAgainOnlyForThePolicysFilesAndTheHan
 
 TEST_F(RatingRun, AReturnThatFailsIsTriedAgainUntilCtrlC) {
   machine_.Files.Remove("C:CALLER.EXE");
-  EXPECT_FALSE(Run(F1 + "\r" + CtrlC + "x"));
-  EXPECT_FALSE(machine_.AllKeysRead());
+  EXPECT_THROW(Run(F1 + "\r" + CtrlC), ProgramEnd);
   EXPECT_THAT(machine_.ScreenText(), HasSubstr("EX Error code 53 / 17000"));
 }
 
