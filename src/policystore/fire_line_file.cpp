@@ -31,17 +31,23 @@ std::string FireLinePath(std::string_view policy_drive, std::string_view storage
   return std::string(policy_drive) + "FGN" + std::string(storage_id);
 }
 
+std::vector<int> FireRecordsOfType(const File& file, FireRecordType type) {
+  std::vector<int> numbers;
+  for (int number = FirstFireStateRecord, last = file.RecordCount(FireRecordSize); number <= last; ++number) {
+    if (FireRecordType{Int16At(file.ReadRecord(number, FireRecordSize), 1)} == type) numbers.push_back(number);
+  }
+  return numbers;
+}
+
 std::vector<StateSummaryRecord> ReadStateSummaries(const FileSystem& files, std::string_view policy_drive,
                                                    std::string_view storage_id) {
   const std::string path = FireLinePath(policy_drive, storage_id);
   if (!files.Exists(path)) return {};
   const File file = files.Open(path, OpenMode::Read);
   std::vector<StateSummaryRecord> states;
-  for (int number = FirstFireStateRecord; number <= file.RecordCount(FireRecordSize); ++number) {
+  for (const int number : FireRecordsOfType(file, FireRecordType::StateSummary)) {
     auto record = ReadRecord<StateSummaryRecord>(file, number);
-    if (record.Type == FireRecordType::StateSummary && record.StateCode != MultiStateFamily) {
-      states.push_back(std::move(record));
-    }
+    if (record.StateCode != MultiStateFamily) states.push_back(std::move(record));
   }
   return states;
 }

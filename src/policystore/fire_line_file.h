@@ -19,7 +19,8 @@ namespace qv {
 
 inline constexpr int FireRecordSize = 512;
 
-// Record 1 is the header. The totals over all states follow it, and then the states and the blankets in any order.
+// The totals over all states follow the header, and then the states and the blankets in any order.
+inline constexpr int FireHeaderNumber = 1;
 inline constexpr int FireTotalsRecord = 2;
 inline constexpr int FirstFireStateRecord = 3;
 
@@ -171,6 +172,9 @@ std::vector<int> ParseStateList(std::string_view codes);
 std::string StateListText(const std::vector<int>& states);
 
 std::string FireLinePath(std::string_view policy_drive, std::string_view storage_id);
+
+// The numbers of the records of a type that follow the totals.
+std::vector<int> FireRecordsOfType(const File& file, FireRecordType type);
 
 // The states of the policy in the order in which they were added, without the totals. A missing file has none.
 std::vector<StateSummaryRecord> ReadStateSummaries(const FileSystem& files, std::string_view policy_drive,

@@ -8,7 +8,6 @@
 namespace qv::property {
 namespace {
 
-constexpr int HeaderRecord = 1;
 constexpr std::int16_t TotalsInsuranceCode = 99;
 constexpr std::int16_t StateMark = 2;
 
@@ -48,7 +47,7 @@ void FireLineFile::OpenFireLineFile(const FileSystem& files, std::string_view po
                                     const Policy& policy) {
   file_ = files.Open(FireLinePath(policy_drive, storage_id), OpenMode::Random);
   if (file_.Size() == 0) CreateFireLineFile(storage_id, policy);
-  Header = ReadRecord<FireHeaderRecord>(file_, HeaderRecord);
+  Header = ReadRecord<FireHeaderRecord>(file_, FireHeaderNumber);
 }
 
 void FireLineFile::CreateFireLineFile(std::string_view storage_id, const Policy& policy) {
@@ -83,7 +82,7 @@ StateCoverageTable FireLineFile::ReadFireLineFile(bool drop_idle) {
   return table;
 }
 
-void FireLineFile::StoreHeader() { UpdateRecord(file_, HeaderRecord, Header); }
+void FireLineFile::StoreHeader() { UpdateRecord(file_, FireHeaderNumber, Header); }
 
 bool FireLineFile::HasLine(int state, Coverage line) const {
   return TestBit(At(Header.StateLineFlags, state), RowNumber(line));
@@ -152,20 +151,12 @@ void FireLineFile::ClearChangeAmounts(StateCoverageTable& table) {
 }
 
 BlanketRecord FireLineFile::Blanket(FireRecordType type) const {
-  const std::vector<int> numbers = RecordsOfType(type);
+  const std::vector<int> numbers = FireRecordsOfType(file_, type);
   return numbers.empty() ? BlanketRecord{} : ReadRecord<BlanketRecord>(file_, numbers.back());
 }
 
-std::vector<int> FireLineFile::RecordsOfType(FireRecordType type) const {
-  std::vector<int> numbers;
-  for (int number = FirstFireStateRecord, last = file_.RecordCount(FireRecordSize); number <= last; ++number) {
-    if (FireRecordType{Int16At(file_.ReadRecord(number, FireRecordSize), 1)} == type) numbers.push_back(number);
-  }
-  return numbers;
-}
-
 std::vector<int> FireLineFile::StateRecords() const {
-  std::vector<int> numbers = RecordsOfType(FireRecordType::StateSummary);
+  std::vector<int> numbers = FireRecordsOfType(file_, FireRecordType::StateSummary);
   std::erase_if(numbers, [this](int number) {
     const int state = StateOf(Summary(number));
     return state < 0 || state >= StateCount;
@@ -174,7 +165,7 @@ std::vector<int> FireLineFile::StateRecords() const {
 }
 
 std::optional<int> FireLineFile::RecordOfState(int state) const {
-  for (const int number : RecordsOfType(FireRecordType::StateSummary)) {
+  for (const int number : FireRecordsOfType(file_, FireRecordType::StateSummary)) {
     if (StateOf(Summary(number)) == state) return number;
   }
   return std::nullopt;

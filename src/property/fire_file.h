@@ -53,7 +53,6 @@ class FireLineFile {
 
  private:
   void CreateFireLineFile(std::string_view storage_id, const Policy& policy);
-  [[nodiscard]] std::vector<int> RecordsOfType(FireRecordType type) const;
   [[nodiscard]] std::vector<int> StateRecords() const;
   [[nodiscard]] std::optional<int> RecordOfState(int state) const;
   [[nodiscard]] StateSummaryRecord Summary(int number) const;

@@ -21,8 +21,7 @@ void ReadInstallation(Coordinator& coordinator) {
   const std::string work_drive = RequireWorkDrive(coordinator.Machine.Environment);
   const WorkRecord work =
       coordinator.Errors.WithRetry(Step::ReadWorkFile, [&] { return ReadWorkFile(files, work_drive); });
-  coordinator.Screen.Tables.ScreenColors = work.ScreenColors;
-  coordinator.Screen.Tables.BoxCharacters = work.BoxCharacters;
+  coordinator.Screen.Tables.TakeLookFrom(work);
   coordinator.Errors.UseScreenTables();
   ShowStandby(coordinator.Screen, ProgramTitle);
   coordinator.Installation = AtStep(Step::ReadInstallationRecord, [&] { return ReadInstallationRecord(files, work); });

@@ -78,10 +78,6 @@ void DefineMessages(ScreenTables& tables) {
 }  // namespace
 
 void DefineScreens(ScreenTables& tables) {
-  tables.MarkupText('G') = "Coverage";
-  tables.MarkupText('J') = "Press";
-  tables.MarkupText('Q') = "Delete";
-  tables.MarkupText('S') = "Select";
   DefineLabels(tables);
   DefineMenus(tables);
   DefineMessages(tables);

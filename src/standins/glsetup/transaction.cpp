@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "standins/premium_shares.h"
+
 namespace qv::standins {
 namespace {
 
@@ -9,11 +11,6 @@ using namespace gl;
 
 bool IsEndorsement(TransactionCode transaction) {
   return transaction == TransactionCode::NewEndorsement || transaction == TransactionCode::ContinuingEndorsement;
-}
-
-// These two return, or charge again, a share of the whole premium.
-bool ProRatesWholePremium(TransactionCode transaction) {
-  return transaction == TransactionCode::Cancellation || transaction == TransactionCode::Reinstatement;
 }
 
 void StartChain(TransactionCode transaction, Chain& chain) {
