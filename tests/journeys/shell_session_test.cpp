@@ -1,0 +1,181 @@
+// The shell as the frame of a working day: logging in, starting other programs, and getting out of trouble.
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <regex>
+#include <sstream>
+
+#include "support/office.h"
+#include "support/shell_steps.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+std::vector<int> LoggedEvents(Office& office) {
+  std::vector<int> events;
+  std::istringstream log(office.Read("W:QVLOG"));
+  for (std::string line; std::getline(log, line);) events.push_back(std::stoi(line.substr(0, 2)));
+  return events;
+}
+
+std::string HandOffLine(Office& office, int number) {
+  std::istringstream lines(office.Read("W:QVP"));
+  std::string line;
+  while (number-- > 0) std::getline(lines, line);
+  return line.substr(0, line.find('\r'));
+}
+
+// Leaves the operator at the policy menu.
+void EnterPolicy(Operator& clerk) {
+  StartNewPolicy(clerk);
+  LeaveCoverageMenu(clerk);
+}
+
+TEST(ShellSession, AnOperatorMustLogInToWritePolicies) {
+  Office office;
+  office.UseNetwork();
+  office.Set("log-in", "rights");
+  office.Install({"overseer", "marigold"});
+  Operator clerk = office.StartShell();
+
+  clerk.Choose("New Policy");
+  clerk.Press("no access", Return);
+  clerk.Choose("Login Operator");
+  clerk.Answer("Operator ID", "clerk");
+  clerk.Answer("Password", "overseer");
+  clerk.Press("Wrong Password", Return);
+  clerk.Press("Operator ID", F1);
+  clerk.Choose("New Policy");
+  clerk.Press("no access", Return);
+
+  clerk.Choose("Login Operator");
+  clerk.Answer("Operator ID", "clerk");
+  clerk.Press("Password", "marigold");
+  EXPECT_THAT(clerk.Screen(), Not(Shows("marigold")));
+  clerk.Press(Return);
+  clerk.Choose("Create Forms");
+  clerk.Press("no access", Return);
+
+  // The operator stays logged in while another program runs.
+  EnterPolicy(clerk);
+  clerk.Choose("Fill in Forms");
+  EXPECT_EQ(HandOffLine(office, 3), "clerk");
+  EXPECT_THAT(office.Read("W:QVP"), Not(HasSubstr("marigold")));
+  clerk.Press("not installed", Return);
+  clerk.Choose("Immediate Interface");
+  clerk.Press("no access", Return);
+  LeavePolicy(clerk);
+
+  clerk.Choose("Logout Operator");
+  clerk.Press("Q U O R V A N T A", Return);
+  clerk.Choose("Saved Policy");
+  clerk.Press("no access", Return);
+  clerk.Press(F2);
+
+  EXPECT_EQ(clerk.ExitStatus(), 0);
+  EXPECT_THAT(clerk.Screen(), Shows("You are now back in DOS."));
+  EXPECT_THAT(LoggedEvents(office), ElementsAre(10, 1, 4, 5, 7, 6, 2, 3));
+  EXPECT_TRUE(std::regex_match(office.Read("W:QVP"),
+                               std::regex("\r\nQV.PRT\r\n(\r\n){3}TALVEN31.EXE\r\n(\r\n){2}( 0 \r\n){32}")));
+  EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
+  EXPECT_FALSE(office.Exists("W:WORK.LOK") || office.Exists("C:FIF.LOK") || office.Exists("S:000011.LOK"));
+}
+
+TEST(ShellSession, AnOutsideHostIsLeftItsCommandsAndTheLocksStay) {
+  Office office;
+  office.UseNetwork();
+  office.SetVariable("VESKERR", "1");
+  office.Write("C:QVVESK.UTL", "0,FILECHK.EXE /ALL,File Check\r\n");
+
+  Operator first = office.StartWithoutHost("TALVEN31");
+  first.Press("Q U O R V A N T A", Return);
+  first.Choose("File Check");
+  EXPECT_EQ(first.ExitStatus(), 0);
+
+  Operator second = office.StartWithoutHost("TALVEN31");
+  second.Choose("Queue Manager");
+  EXPECT_EQ(second.ExitStatus(), 0);
+  EXPECT_EQ(office.Read("W:KXH"), "RUN FILECHK.EXE /ALL\r\nRUN TOGRIM45.EXE\r\nRUN KX\r\nRUN UNLOAD.EXE\r\n");
+  EXPECT_THAT(office.List("W:WORK.LOK"), ElementsAre("ALLOYFRO.NT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("ALLOYFRO.NT"));
+
+  Operator third = office.StartWithoutHost("TALVEN31");
+  third.Press("Login Operator", F2);
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+}
+
+TEST(ShellSession, APolicyIsPutBackWhenTheShellCannotGoOn) {
+  for (const bool hang_up : {false, true}) {
+    Office office;
+    office.UseNetwork();
+    office.Replace("office.txt", "FRONT |", "FRONT | L");
+    office.Remove("C:CRIME001.EEX");
+    Operator clerk = office.StartShell();
+    if (hang_up) {
+      EnterPolicy(clerk);
+      clerk.Signal(SIGTERM);
+    } else {
+      StartNewPolicy(clerk);
+      clerk.Choose("Crime");
+      clerk.Press("Program error", Return);
+    }
+    EXPECT_NE(clerk.ExitStatus(), 0);
+    EXPECT_THAT(office.List("L:"), IsEmpty());
+
+    Operator colleague = office.StartShell(Office::BackDesk);
+    PullPolicy(colleague, "Acme Hardware");
+  }
+}
+
+TEST(ShellSession, DravimaxAsksOnlyWhatTheInstalledProductsLeaveOpen) {
+  Office office;
+  office.Link("C:N74FM.EXE", "placeholder");
+  Operator clerk = office.StartShell();
+  EnterPolicy(clerk);
+
+  clerk.Choose("Dravimax Data Entry");
+  clerk.Choose("Dravimax II");
+  clerk.Press("Select Function", F1);
+  clerk.Choose("Dravimax II");
+  clerk.Choose("Data Entry");
+  EXPECT_EQ(HandOffLine(office, 14), " 1 ");  // The run mode.
+  clerk.Press("not installed", Return);
+
+  office.Remove("C:TOGRIM45.EXE");
+  clerk.Choose("Dravimax Data Entry");
+  clerk.Press("Select Function", F1);
+  clerk.See("Print Entire Policy");
+}
+
+// Presses F1 until the screen shows `menu`, which must not take long.
+void BackTo(Operator& clerk, std::string_view menu) {
+  for (int presses = 0; presses < 8 && !HoldsText(clerk.Screen(), menu); ++presses) clerk.Press(F1);
+  clerk.See(menu);
+}
+
+TEST(ShellSession, F1LeadsBackFromEveryItemOfTheMenus) {
+  Office office;
+  office.Link("C:GALPER01.EXE", "placeholder");
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  clerk.Choose("Crime");
+  clerk.Press("not installed", Return);
+  LeaveCoverageMenu(clerk);
+  for (int item = 1; item <= 22; ++item) {
+    clerk.Answer("What do you want to do?", std::to_string(item));
+    BackTo(clerk, "22 - Save Policy");
+  }
+  LeavePolicy(clerk);
+  for (int item = 1; item <= 12; ++item) {
+    clerk.Answer("What do you want to do?", std::to_string(item));
+    BackTo(clerk, "12 - Logout Operator");
+  }
+}
+
+}  // namespace
+}  // namespace qv
