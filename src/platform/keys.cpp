@@ -41,7 +41,7 @@ constexpr std::size_t LongestSequence = 16;
 
 std::optional<Key> DecodeEscape(const NextByte& next, std::optional<char>& unread) {
   const std::optional<char> introducer = next();
-  if (introducer != '[' && introducer != 'O') {
+  if (!introducer || (*introducer != '[' && *introducer != 'O')) {
     unread = introducer;
     return EditKeys::Escape;
   }

@@ -12,7 +12,7 @@
 namespace qv::polselect {
 namespace {
 
-constexpr float LargestPremium = 100'000'000;
+constexpr float LargestPremium = 100E6F;
 
 // Overtypes the digits of `text`. False when the operator backed out of the first one.
 bool EditDate(Screen& screen, std::string& text) {

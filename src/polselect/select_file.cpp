@@ -77,6 +77,7 @@ void Selection::Add(const SelectRecord& policy) {
 
 void Selection::SortByName() {
   std::vector<std::pair<std::string, int>> order;
+  order.reserve(records_.size() / RecordSize);
   for (int index = 0; index < Count(); ++index) order.emplace_back(ToUpper((*this)[index].InsuredName), index);
   std::ranges::sort(order);
 

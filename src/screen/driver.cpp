@@ -225,7 +225,9 @@ class Screen::Asking {
     return Verdict::ShowAgain;
   }
 
-  bool IsCurrent(double number) const { return std::abs(number - static_cast<double>(current_)) < double{Negligible}; }
+  bool IsCurrent(double number) const {
+    return std::abs(number - static_cast<double>(current_)) < static_cast<double>(Negligible);
+  }
 
   Verdict TakeNumber() {
     if (std::abs(current_) > Negligible) {
