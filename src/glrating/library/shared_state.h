@@ -11,6 +11,7 @@
 #include "common/flag_word.h"
 #include "common/hand_off.h"
 #include "common/work_record.h"
+#include "glrating/library/entry_tables.h"
 #include "glrating/library/rating_tables.h"
 #include "glrating/library/report_texts.h"
 #include "policystore/coverage_table.h"
@@ -42,8 +43,9 @@ struct ControlIntegers {
   EntryScreen StartScreen{};  // where the entry program takes up
   FlagWord ChangeMask;        // bit n - 1: field n of the entry screen that was left has changed
   bool RateAll = false;
-  bool Output = false;        // offer or print the worksheet
-  bool RateOverride = false;  // of the current line
+  bool Output = false;           // offer or print the worksheet
+  bool RateOverride = false;     // of the current line
+  std::int16_t PresetField = 0;  // of the start screen, to open without showing the screen
   std::int16_t CurrentLineNumber = 0;
   std::int16_t SublineChoice = 0;  // the subline + 1; negative asks for the subline screen
   RecomputeWord GlobalRecompute;
@@ -106,7 +108,7 @@ struct PolicyDates {
   float ProRataFactor = 0;
 };
 
-struct GlSharedState : GlCoverage, RatingTables, ReportTexts {
+struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   gl::ControlIntegers ControlIntegers;
   bool ForceRecompute = false;  // computed values replace the operator's overrides
   std::array<ClassLine, BatchRows> Batch{};

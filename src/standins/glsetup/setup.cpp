@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "glrating/library/session.h"
 #include "platform/dos_path.h"
+#include "standins/glsetup/entry_screens.h"
 #include "standins/glsetup/manual.h"
 #include "standins/glsetup/stored_coverage.h"
 #include "standins/glsetup/transaction.h"
@@ -149,6 +150,8 @@ File OpenCoverage(const StandIn& setup, bool has_surcharge, GlSharedState& state
 
 void FillScreens(const StandIn& setup, GlSharedState& state) {
   ScreenTables tables = setup.Screen.Tables;
+  FillEntryTables(state);
+  DefineEntryScreens(tables, state);
   state.ScreenTables.Pack(tables);
   state.ScreenTitle = setup.Screen.State.ScreenTitle;
 }
