@@ -115,16 +115,7 @@ void LookUpDeductible(const StepTables& steps, Subline subline, Deductible& dedu
   const LimitColumn found = FindLimitColumn(DeductibleAmounts(steps, table), deductible.AmountInTens);
   deductible.Column = found.Position;
   deductible.Listed = found.Listed;
-  if (found.Listed != Lookup::Found) return;
-
-  const int column = found.Position - 1;
-  if (deductible.Basis != 1) {
-    for (const int level : LimitLevels) {
-      float& stored = deductible.Factors[level];
-      stored = KeepOverride(stored, StepFactor(steps, table, column, level + 1, 1000), force);
-    }
-  }
-  deductible.Code = KeepCodeOverride(deductible.Code, steps.StepTableValue(table, column, 1), force);
+  if (found.Listed == Lookup::Found) TakeListedDeductible(steps, subline, deductible, force);
 }
 
 }  // namespace
@@ -152,6 +143,18 @@ LimitValueList DeductibleAmounts(const StepTables& steps, int table) {
 LimitColumn FindLimitColumn(const LimitValueList& list, int amount) {
   const auto found = std::ranges::find(list, amount);
   return {static_cast<std::int16_t>(found - list.begin() + 1), found == list.end() ? Lookup::Missing : Lookup::Found};
+}
+
+void TakeListedDeductible(const StepTables& steps, Subline subline, Deductible& deductible, bool force) {
+  const int table = DeductibleTable(subline, deductible.Kind);
+  const int column = deductible.Column - 1;
+  if (deductible.Basis != 1) {
+    for (const int level : LimitLevels) {
+      float& stored = deductible.Factors[level];
+      stored = KeepOverride(stored, StepFactor(steps, table, column, level + 1, 1000), force);
+    }
+  }
+  deductible.Code = KeepCodeOverride(deductible.Code, steps.StepTableValue(table, column, 1), force);
 }
 
 float TableMinimumRate(const StepTables& steps, Subline subline, int limit_level) {

@@ -25,6 +25,9 @@ struct LimitColumn {
 };
 LimitColumn FindLimitColumn(const LimitValueList& list, int amount);
 
+// Gives a deductible the factors and the code of its column of the table, overrides aside.
+void TakeListedDeductible(const StepTables& steps, Subline subline, Deductible& deductible, bool force);
+
 // The minimum premium, before its factors, of a limit level 1 to 3.
 float TableMinimumRate(const StepTables& steps, Subline subline, int limit_level);
 

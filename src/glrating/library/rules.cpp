@@ -90,7 +90,10 @@ std::optional<int> FindAmongThree(float value, const Table<float, 3, 1>& table) 
 
 void TestTerritoryClass(const RatingTables& tables, ClassLine& line) {
   const std::optional<int> position = FindAmongThree(line.BatchSingles.ClassCode, tables.TerritoryClasses);
-  line.IsTerritoryClass = position.has_value();
+  // Where the city table has no rate for it, the class is rated like any other.
+  const std::optional<int> territory =
+      FindInSortedIntegers(line.BatchIntegers.Territory, tables.TerritoryList, tables.TerritoryCount);
+  line.IsTerritoryClass = position && !(territory && tables.TerritoryRates[*position][*territory] == 0);
   line.TerritoryClassPosition = static_cast<std::int16_t>(position.value_or(0));
 }
 

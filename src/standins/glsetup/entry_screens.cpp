@@ -51,26 +51,9 @@ FieldRow LimitLevels(const gl::GlSharedState& state, gl::Subline subline) {
 
 void DefineMarkupTexts(ScreenTables& screens) {
   const std::pair<char, std::string_view> texts[] = {
-      {'A', "BI/PD"},
-      {'C', "Code"},
-      {'E', "Enter"},
-      {'G', "Coverage"},
-      {'J', "Press"},
-      {'N', "Number"},
-      {'P', "Please Standby"},
-      {'Q', "Delete"},
-      {'R', "Rate"},
-      {'S', "Select"},
-      {'a', "Aggregate"},
-      {'b', "Bodily Injury"},
-      {'d', "Deleting"},
-      {'e', "Saving"},
-      {'f', "Loading"},
-      {'o', "Each Occurrence"},
-      {'p', "Property Damage"},
-      {'w', "Combined Single"},
-      {'x', "Premium"},
-      {'y', "Minimum Premium"},
+      {'A', "BI/PD"},           {'a', "Aggregate"}, {'b', "Bodily Injury"},   {'d', "Deleting"},
+      {'e', "Saving"},          {'f', "Loading"},   {'o', "Each Occurrence"}, {'p', "Property Damage"},
+      {'w', "Combined Single"}, {'x', "Premium"},   {'y', "Minimum Premium"},
   };
   for (const auto& [letter, text] : texts) screens.MarkupText(letter) = text;
 }

@@ -1,0 +1,149 @@
+#include "glentry/deductibles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "common/checked.h"
+#include "glentry/amount_list.h"
+#include "glentry/asking.h"
+#include "glentry/changes.h"
+#include "glentry/factor_form.h"
+#include "screen/steps.h"
+
+namespace qv::glentry {
+namespace {
+
+using gl::Deductible;
+using gl::DeductibleKind;
+
+constexpr int Ten = 10;
+constexpr std::int16_t BasisWithoutTable = 1;
+
+Deductible LoadDeductibleToCurrent(const GlSharedState& state, Subline subline) { return state.LimitTables[subline]; }
+
+// Afterwards the work copy holds what it replaced.
+void SwapDeductibleWithCurrent(GlSharedState& state, Subline subline, Deductible& current) {
+  std::swap(state.LimitTables[subline], current);
+}
+
+auto Terms(const Deductible& deductible) {
+  return std::tie(deductible.Kind, deductible.Basis, deductible.AmountInTens, deductible.Code, deductible.Factors);
+}
+
+bool StoreDeductible(GlSharedState& state, Subline subline, Deductible current) {
+  SwapDeductibleWithCurrent(state, subline, current);
+  const bool changed = ValueChanged(Terms(state.LimitTables[subline]), Terms(current));
+  SetRecomputeBit(state.ControlIntegers.SublineRecompute[subline], Factor::Deductible, changed);
+  return changed;
+}
+
+// Owners and contractors has no table of deductibles.
+LimitsList AmountsOnOffer(const GlSharedState& state, Subline subline, DeductibleKind kind) {
+  if (subline == Subline::OwnersContractors) return {};
+  return {gl::DeductibleAmounts(state.Steps, gl::DeductibleTable(subline, kind)), Ten};
+}
+
+void NameDeductible(Session& session, DeductibleKind kind) {
+  const char name = kind == DeductibleKind::Both ? 'A' : kind == DeductibleKind::PropertyDamage ? 'p' : 'b';
+  SetInserts(session, session.Screen.Tables.MarkupText(name));
+}
+
+void AskKind(Session& session, Deductible& current) {
+  const GlSharedState& state = session.State;
+  if (current.Kind == DeductibleKind::NotChosen) current.Kind = DeductibleKind::None;
+  if (!Ask(session, Field::DeductibleKind, current.Kind)) return;
+
+  const bool chosen = current.Kind != DeductibleKind::None;
+  if (state.FreshRatesSwitch) {
+    current.Status = chosen ? LineStatus::FullTerm : LineStatus::None;
+  } else {
+    const gl::StatusTransitionTable& transitions = state.StatusTransitionTable;
+    current.Status = (chosen ? transitions.WhenChosen : transitions.WhenDeleted)[current.Status];
+  }
+}
+
+void AskAmount(Session& session, Subline subline, Deductible& current) {
+  const LimitsList list = AmountsOnOffer(session.State, subline, current.Kind);
+  gl::LimitColumn place{.Listed = Lookup::Missing};
+  if (!list.Amounts.empty() &&
+      !ChooseFromLimitsList(session, Field::DeductibleList, list, current.AmountInTens, place)) {
+    return;
+  }
+  current.Column = place.Position;
+  current.Listed = place.Listed;
+}
+
+std::vector<FormEntry> FormEntries(Subline subline, float& dollars, gl::ByLimitLevel<float>& factors, float& code) {
+  const FormEntry amount{Field::DeductibleAmount, &dollars, Ten, 320'000};
+  const auto factor = [&](Field field, int level) { return FormEntry{field, &factors[level], 0.001F, 1}; };
+  if (subline == Subline::OwnersContractors) return {amount, factor(Field::DeductibleFactor1, 1)};
+  return {amount, factor(Field::DeductibleFactor1, 1), factor(Field::DeductibleFactor2, 2),
+          factor(Field::DeductibleFactor3, 3), FormEntry{Field::DeductibleCode, &code, 0, 99}};
+}
+
+void AskFactors(Session& session, Subline subline, Deductible& current) {
+  const GlSharedState& state = session.State;
+  if (current.Listed == Lookup::Found) gl::TakeListedDeductible(state.Steps, subline, current, state.ForceRecompute);
+
+  auto dollars = static_cast<float>(current.AmountInTens * Ten);
+  float code = std::abs(static_cast<float>(current.Code));
+  gl::ByLimitLevel<float> factors = current.Factors;
+  for (float& factor : factors) factor = current.Basis == BasisWithoutTable && factor > 0 ? 0 : std::abs(factor);
+
+  NameLimitLevels(session, subline);
+  const bool protective = subline == Subline::OwnersContractors;
+  if (protective) session.Screen.Tables.MarkupText('X') = "1-3";
+  if (!FactorForm(session, Field::DeductibleHeading, FormEntries(subline, dollars, factors, code))) return;
+
+  current.AmountInTens = ToInt16(dollars / Ten);
+  if (protective) {
+    std::ranges::fill(current.Factors, factors[1]);
+    return;
+  }
+  for (const int level : {1, 2, 3}) current.Factors[level] = OverrideSign(factors[level], current.Factors[level]);
+  current.Code = ToInt16(OverrideSign(code, current.Code));
+}
+
+void AskTerms(Session& session, Subline subline, Deductible& current) {
+  if (current.Kind <= DeductibleKind::None) return;
+  NameDeductible(session, current.Kind);
+  RunSteps(session.Screen,
+           {[&] { Ask(session, Field::DeductibleBasis, current.Basis); }, [&] { AskAmount(session, subline, current); },
+            [&] { AskFactors(session, subline, current); }});
+}
+
+}  // namespace
+
+void NewSublineSettingsDialogue(Session& session, Subline subline) {
+  const auto ask_if_new = [&](Subline which) {
+    if (!IsLineEmpty(session.State.PolicyIntegers.SublineStatus[which])) return;
+    SetSublineTitle(session, which);
+    SublineSettingsDialogue(session, which);
+  };
+  Steps steps{[&] { ask_if_new(subline); }};
+  if (subline == Subline::Premises) steps.emplace_back([&] { ask_if_new(Subline::Products); });
+  RunSteps(session.Screen, steps);
+}
+
+bool SublineSettingsDialogue(Session& session, Subline subline) {
+  Deductible current = LoadDeductibleToCurrent(session.State, subline);
+  return RunSteps(session.Screen, {[&] { AskKind(session, current); }, [&] { AskTerms(session, subline, current); }}) &&
+         StoreDeductible(session.State, subline, current);
+}
+
+bool ChangeDeductibleFactors(Session& session, Subline subline) {
+  Deductible current = LoadDeductibleToCurrent(session.State, subline);
+  if (current.Kind <= DeductibleKind::None) return false;
+  const gl::LimitColumn place =
+      FindInLimitsList(AmountsOnOffer(session.State, subline, current.Kind), current.AmountInTens);
+  current.Column = place.Position;
+  current.Listed = place.Listed;
+
+  NameDeductible(session, current.Kind);
+  AskFactors(session, subline, current);
+  return !session.Screen.Back() && StoreDeductible(session.State, subline, current);
+}
+
+}  // namespace qv::glentry
