@@ -91,6 +91,7 @@ void ForgetPolicy(Shell& shell) {
   hand_off.CoverageRow = 0;
   hand_off.ListPosition = 0;
   hand_off.StateCount = 0;
+  hand_off.RatingChanged = false;
   hand_off.Flags.ClearRange(Mode::PrintEntirePolicy, Mode::Last);
   shell.Session = {};
   WriteFreshHandOff(shell);

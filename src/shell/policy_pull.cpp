@@ -68,6 +68,7 @@ bool PullPolicy(Shell& shell) {
     return false;
   }
   shell.Policy.Texts.Packing = PackedState::Unpacked;
+  shell.Policy.Referenced = true;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/dates.h"
 #include "policystore/policy_transfer.h"
 #include "policystore/request_queue.h"
 #include "policystore/storage_ids.h"
@@ -22,6 +23,7 @@ namespace {
 void BeginNewPolicy(Shell& shell) {
   shell.Policy = {};
   shell.Policy.Texts.RatedBy = shell.HandOff.OperatorId;
+  shell.Policy.History.Created = DateText(Today(shell.Machine.Clock));
   shell.Session = {};
   shell.HandOff.SaveRequested = false;
 }
