@@ -6,7 +6,6 @@
 #include "policystore/loss_cost_revisions.h"
 #include "property/launcher.h"
 #include "property/line_menu.h"
-#include "property/lines.h"
 #include "property/open_policy.h"
 #include "property/screens.h"
 #include "property/section_premiums.h"
@@ -69,16 +68,11 @@ void PrepareSelection(Coordinator& coordinator) {
   coordinator.HandOff.RepickRevisions = true;
   if (coordinator.PrintsOnly()) return;
 
-  Policy& policy = coordinator.Policy;
+  const Policy& policy = coordinator.Policy;
   const bool transaction_under_way =
       policy.Texts.HasRpAp() &&
       std::ranges::any_of(RatedCoverageRows, [&](Coverage line) { return policy.Coverages[line].ChangeMark != 0; });
   if (!transaction_under_way) coordinator.Fire.ClearChangeAmounts(coordinator.States);
-
-  // Experience rating comes back in the midst of a selection, and no state would bring the minimums back.
-  if (TakesNewMinimums(coordinator) && coordinator.Line() != ExperienceRating) {
-    for (CoverageGroup& group : policy.Groups) group.MinimumPremium = 0;
-  }
 }
 
 [[noreturn]] void RunSelection(Coordinator& coordinator) {

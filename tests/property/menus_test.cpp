@@ -1,0 +1,135 @@
+// The choice of lines, states and revisions.
+#include "common/layout.h"
+#include "common/states.h"
+#include "property/revision_rules.h"
+#include "workbench.h"
+
+namespace qv::property {
+namespace {
+
+using enum Coverage;
+using testing::Not;
+
+const std::string ChangeRevision = Item(11), ChangePmf = Item(12), ChangeLossCost = Item(13), DeleteState = Item(14);
+
+TEST(Eligibility, NeedsASimplifiedRevisionWhoseProgramRunsStateByState) {
+  const struct {
+    Coverage Line;
+    const char *Eligible, *Refused;
+  } cases[] = {{BuildersRisk, "QPROPRTY.EEX", "RPROPRTY.EEX"},     {Property, "QPROPRTY.EEX", "QPROPRTY.EXE"},
+               {InlandMarine, "MARINE01.EEX", "NARINE01.EEX"},     {Crime, "CRIME001.EEX", "CRIME001.PEX"},
+               {Glass, "GLASS001.PEX", "GLASS001.EEX"},            {GeneralLiability, "LIABILTY.EEX", "KESTNYEN.EEX"},
+               {CommercialAuto, "OUTNY001.EXE", "AUTNY001.EXE"},   {Garage, "AUTNY001.EXE", "GARISO01.EXE"}};
+  for (const auto& [line, eligible, refused] : cases) {
+    EXPECT_TRUE(IsEligibleRevision(line, eligible, "s01")) << eligible;
+    EXPECT_FALSE(IsEligibleRevision(line, refused, "s01")) << refused;
+    EXPECT_EQ(IsEligibleRevision(line, eligible, "N01"), line > GeneralLiability) << eligible;
+  }
+}
+
+TEST(Multipliers, ANameForThePolicysOwnTypeSupersedesLaterOnes) {
+  const std::vector filings{Filing("NY", "010193", "A", "2O1"), Filing("NY", "010194", "A"), Filing("NY", "010195", "B"),
+                            Filing("NY", "010196", "B", "2O1")};
+  std::string dates;
+  for (const auto& filing : WithoutSupersededNames(filings, 2)) dates += Right(filing.Date, 2);
+  EXPECT_EQ(dates, "939596");
+}
+
+using Menus = Workbench;
+
+TEST_F(Menus, StatesComeTenToAPageAndRunInTheOrderChosen) {
+  for (int state = 0; state < 9; ++state) {
+    for (const Coverage row : {PolicyLevel, Property}) {
+      revisions_.push_back(Revision(std::string(StateAt(state).PostalCode), row, "s95", "01/01/95", "QNJ.EEX"));
+    }
+  }
+  // New York on the second page, where there is no second state; then Alabama, New Jersey and Alabama again.
+  ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Return + Item(1) + Item(2) + Return + Item(1) + Item(10) + Item(1) + F2), "QNY.EEX");
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("Press Return For Next Page"), Shows("* 1 - New York")));
+  EXPECT_EQ(TextAt(FireRecord(1), 26, 6), "NYNJ  ");
+  EXPECT_EQ(StoredStates().size(), 2U);
+}
+
+TEST_F(Menus, TheOperatorsRevisionsReachALaterState) {
+  revisions_.push_back(Revision("NY", PolicyLevel, "s99", "01/01/99"));
+  revisions_.push_back(Revision("NY", Property, "s99", "01/01/99", "QNJ.EEX"));
+  WriteLossCostFile(machine_.Files, "C:", {Filing("NY", "010195", "OLD"), Filing("NY", "010199", "OTHER", "2O1")});
+  Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + Item(2) + ChangeRevision + "2" + F1 + "22" + ChangePmf + "22" +
+                                  ChangeLossCost + "1" + Return + "22" + F2);
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("* 2 - New York s99 01/01/99 s99 01/01/99"), Shows("not have any LCM revisions")));
+
+  ASSERT_EQ(Rate(100), "QNJ.EEX");
+  const Policy policy = StoredPolicy();
+  EXPECT_EQ(policy.Texts.StateCode, "NY");
+  EXPECT_EQ(policy.Coverages[PolicyLevel].Revision, (RevisionChoice{8, 2}));
+  EXPECT_EQ(policy.Coverages.MultiplierRecord(), 7);
+  EXPECT_EQ(StoredStates()[1].RevisionIds[BuildersRisk], "s99   ");
+  EXPECT_EQ(StoredStates()[1].MultiplierName, "OTHER    2O1");
+}
+
+TEST_F(Menus, AStateWithNoRevisionInEffectIsChosenOnlyWithOne) {
+  policy_.Texts.InceptionDate = "01/01/94";
+  const std::string messages = Return + Return + Return;
+  ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + messages + F1 + Item(2) + messages + "11" + F2), "QNY.EEX");
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("You must choose a New Jersey Property revision."),
+                                     Shows("You must choose a New York PMF revision.")));
+  EXPECT_EQ(StoredStates().size(), 1U);
+}
+
+TEST_F(Menus, AnEndorsementKeepsItsRevisionUntilTheRateDateIsSwitched) {
+  RateBothStates(Property, 200, 100);
+  revisions_.push_back(Revision("NY", Property, "s96", "01/01/96"));
+  revisions_.push_back(Revision("NY", Property, "s97", "09/01/97"));
+  policy_.Texts.TransactionCode = TransactionCode::NewEndorsement;
+  policy_.Texts.EffectiveDate = "10/01/97";
+  Begin(Mode::Endorse, Item(2));
+  EXPECT_THAT(machine_.ScreenText(), AllOf(Shows("Select Property States"), Shows("New York 100.00 s95"), Not(Shows("Delete"))));
+
+  Begin(Mode::Endorse, Item(1) + F1 + Item(12) + Item(1));
+  EXPECT_THAT(machine_.Seen(), Shows("12 - Using Endorsement Date Rates"));
+  EXPECT_THAT(machine_.ScreenText(), Shows("New York 100.00 s97"));
+}
+
+TEST_F(Menus, ALineThatCannotBeRunIsRefused) {
+  RateBothStates(Crime, 200, 100);
+  EXPECT_EQ(Begin(Mode::PrintCoverage, Item(1) + Return + F2, RunMode::PrintOnly), Shell);
+  EXPECT_THAT(machine_.Seen(), Shows("You cannot print a Property coverage until it has been rated."));
+
+  EXPECT_EQ(Begin(Mode::Audit, Item(5) + Return + Item(11)), "BRENTA01.EXE");
+  EXPECT_THAT(machine_.Seen(), Shows("Audit and Retro functions not available for selected line."));
+
+  std::erase_if(revisions_, [](const RevisionRecord& record) { return record.Family == "NY"; });
+  EXPECT_EQ(Begin(Mode::RequoteCoverage, Item(5) + Return + F2), Shell);
+  EXPECT_THAT(machine_.Seen(), Shows("There are no eligible revisions for New York."));
+}
+
+TEST_F(Menus, DeletingAStateTakesAllItsAmountsAndItsFile) {
+  RateBothStates(Crime, 200, 100);
+  Begin(Mode::RequoteCoverage, Item(1) + Item(1) + F2);
+  machine_.WriteFile("C:PNJ00001", "");
+  const auto rate = [](Policy& policy, Coverage) {
+    for (const Slot slot : {Slot::Property, Slot::TimeElement, Slot::TimeElementOther, Slot::TimeElementEarthquake}) {
+      policy.Annual[slot] = 10;
+    }
+  };
+  ASSERT_EQ(Rate(rate, DeleteState + "1" + F2 + Item(5) + DeleteState + "1"), "CRIMES.EXE");
+  ASSERT_EQ(Resume(F2 + F2), Shell);
+
+  PremiumSlots expected;
+  expected[Slot::Total] = expected[Slot::Crime] = 100;
+  EXPECT_EQ(StoredPolicy().Annual, expected);
+  EXPECT_FALSE(StoredPolicy().Coverages.Has(Property));
+  EXPECT_FALSE(machine_.Files.Exists("C:PNJ00001"));
+  EXPECT_EQ(Int16At(FireRecord(3), 1), 0);
+}
+
+TEST_F(Menus, AnOperatorWithoutALossCostStatusGetsNoMultipliers) {
+  WriteLossCostFile(machine_.Files, "C:", {Filing("NJ", "010195", "NJ95")});
+  machine_.WriteFile("C:LSTISO00.LOG", "LEE,O\r\n");
+  Begin(Mode::NewPolicyEntry, "x" + Item(1) + Item(1) + F2);
+  EXPECT_THAT(machine_.Seen(), Shows("Login ID not found in Loss Cost ID file."));
+  EXPECT_EQ(StoredPolicy().Coverages.MultiplierRecord(), 0);
+}
+
+}  // namespace
+}  // namespace qv::property
