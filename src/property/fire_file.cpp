@@ -27,6 +27,14 @@ StateSummaryRecord EmptySummary(int state, const StateRows& rows) {
           .StateMark = StateMark};
 }
 
+StateRows RowsOf(const StateSummaryRecord& summary) {
+  StateRows rows{summary.Coverages, summary.RevisionIds, summary.MultiplierName};
+  for (const Coverage line : RatedCoverageRows) {
+    if (!rows.Coverages.Has(line)) rows.Coverages[line].Status = CoverageEntry{}.Status;
+  }
+  return rows;
+}
+
 StateSummaryRecord WithAmounts(StateSummaryRecord summary, const Policy& policy) {
   CopySummaryAmounts(policy.Annual, summary.Annual);
   CopySummaryAmounts(policy.RpAp, summary.RpAp);
@@ -73,7 +81,7 @@ StateCoverageTable FireLineFile::ReadFireLineFile(bool drop_idle) {
   StateCoverageTable table;
   for (const int number : StateRecords()) {
     StateSummaryRecord summary = Summary(number);
-    table[StateOf(summary)] = {summary.Coverages, summary.RevisionIds, summary.MultiplierName};
+    table[StateOf(summary)] = RowsOf(summary);
     if (drop_idle && !HasAnyRevision(summary.Coverages)) {
       summary.Type = FireRecordType::Unused;
       UpdateRecord(file_, number, summary);
@@ -171,13 +179,7 @@ std::optional<int> FireLineFile::RecordOfState(int state) const {
   return std::nullopt;
 }
 
-StateSummaryRecord FireLineFile::Summary(int number) const {
-  auto summary = ReadRecord<StateSummaryRecord>(file_, number);
-  for (const Coverage row : RatedCoverageRows) {
-    if (!summary.Coverages.Has(row)) summary.Coverages[row].Status = CoverageEntry{}.Status;
-  }
-  return summary;
-}
+StateSummaryRecord FireLineFile::Summary(int number) const { return ReadRecord<StateSummaryRecord>(file_, number); }
 
 void SumStates(StateSummaryRecord& totals, const std::vector<StateSummaryRecord>& states, Coverage line) {
   for (const Slot slot : SlotsOfLine(line)) {

@@ -67,7 +67,8 @@ TEST(RevisionFile, OffersNothingWhenMissingOrUnsorted) {
 
 TEST(LossCostFile, FindsAStateThroughTheIndexThatIsSpreadOverFourRecords) {
   TestMachine machine;
-  WriteLossCostFile(machine.Files, "C:", {Filing("NY", "010195", "A"), Filing("AL", "010195", "B"), Filing("NY", "070196", "C")});
+  WriteLossCostFile(machine.Files,
+                    "C:", {Filing("NY", "010195", "A"), Filing("AL", "010195", "B"), Filing("NY", "070196", "C")});
 
   // New York's word is at index bytes 65 and 66: bytes 7 and 8 of record 4.
   const std::string bytes = machine.ReadFile("C:LOSSCOST\\LOSREV");

@@ -83,10 +83,11 @@ TEST_F(MultiState, ANewPolicyIsRatedStateByStateAndPrintedWithAPageForEach) {
 
   clerk.Choose("Print Entire Policy");
   PrintTotalsLater(clerk);
-  EXPECT_THAT(office_.Read("W:QV.PRT"),
-              AllOf(Shows("Total Property Premium $400.00"), Shows("Building Basic Group I 0.250 160000 400"),
-                    Shows("Policy Totals - New York(31)"), Shows("Total Premium $280.00"),
-                    Shows("Policy Totals - New Jersey(29)"), Shows("Total Premium $120.00"), Shows("Total Premium $400.00")));
+  EXPECT_THAT(
+      office_.Read("W:QV.PRT"),
+      AllOf(Shows("Total Property Premium $400.00"), Shows("Building Basic Group I 0.250 160000 400"),
+            Shows("Policy Totals - New York(31)"), Shows("Total Premium $280.00"),
+            Shows("Policy Totals - New Jersey(29)"), Shows("Total Premium $120.00"), Shows("Total Premium $400.00")));
 }
 
 TEST_F(MultiState, AnEndorsementUnderTheMinimumLeavesTheRestOfThePolicyAlone) {
@@ -99,9 +100,13 @@ TEST_F(MultiState, AnEndorsementUnderTheMinimumLeavesTheRestOfThePolicyAlone) {
   clerk.Answer("Select Coverage", "1");
   clerk.Answer("Name", "Boiler");
   clerk.Answer("Premium", "75");
-  clerk.Press(Return);
+  clerk.Choose("Boiler and Machinery");
   clerk.Press("Select Coverage", F2);
   clerk.Press("Policy Totals Option", F2);
+  clerk.Choose("Change Policy Information");
+  clerk.Choose("Insured");
+  clerk.Press("Name and Address", Return + "12 Canal Street" + Return + F2);
+  clerk.Press("Information to Change", F2);
   const Policy before = StoredPolicy();
 
   clerk.Choose("Endorse");
@@ -115,7 +120,8 @@ TEST_F(MultiState, AnEndorsementUnderTheMinimumLeavesTheRestOfThePolicyAlone) {
   clerk.Press(F2);
   clerk.Choose("Delay Printout");
   clerk.Press("Printout Type", F2);
-  EXPECT_THAT(office_.Read("W:QV.PRT"), AllOf(Shows("Total Property Premium $200.00"), Shows("Total Property RP/AP -$100.00")));
+  EXPECT_THAT(office_.Read("W:QV.PRT"),
+              AllOf(Shows("Total Property Premium $200.00"), Shows("Total Property RP/AP -$100.00")));
 
   // 50 short of the minimum of 250, which for half a year takes 25 off the return premium.
   clerk.Press("States", F2);
@@ -125,12 +131,12 @@ TEST_F(MultiState, AnEndorsementUnderTheMinimumLeavesTheRestOfThePolicyAlone) {
   EXPECT_EQ(after.Annual[Slot::ManuallyRated], 75);
   EXPECT_EQ(after.Manual, before.Manual);
   EXPECT_EQ(TrimRight(after.Memo), "Two warehouses");
-  EXPECT_EQ(after.Texts.InsuredName, before.Texts.InsuredName);
-  EXPECT_EQ(after.Texts.InsuredAddress, before.Texts.InsuredAddress);
+  EXPECT_EQ(TrimRight(after.Texts.InsuredAddress.Street1), "12 Canal Street");
 }
 
 TEST_F(MultiState, ARenewalTakesTheNewRevisionsAndGetsPastAMissingProgram) {
-  office_.Replace("programs.txt", "CRIME001.EEX | placeholder", "CRIME001.EEX | statepremium\nQJERSEY1.EEX | statepremium");
+  office_.Replace("programs.txt", "CRIME001.EEX | placeholder",
+                  "CRIME001.EEX | statepremium\nQJERSEY1.EEX | statepremium");
   for (const char* row : {"NJ | package | s01-98 | 01/01/98 | 01/01/98 | | SECTIONS.MIN",
                           "NY | package | s01-98 | 01/01/98 | 01/01/98 | | SECTIONS.MIN",
                           "NJ | property | s01-98 | 01/01/98 | 01/01/98 | QJERSEY1.EEX |",

@@ -25,7 +25,9 @@ RevisionList ListOf(const std::vector<Listed>& revisions) {
   return BuildRevisionList(records, {}, [](auto&&...) { return true; });
 }
 
-std::string IdOf(const RevisionList& list, Coverage row, RevisionChoice choice) { return TrimRight(list.Chosen(row, choice).Id); }
+std::string IdOf(const RevisionList& list, Coverage row, RevisionChoice choice) {
+  return TrimRight(list.Chosen(row, choice).Id);
+}
 
 const RevisionTerms April97{.LookupDay = DateNumber("04/01/97"), .Plan = RatingPlan::Simplified};
 
@@ -62,7 +64,10 @@ TEST(RevisionChoice, TakesTheRevisionInEffect) {
       {"own plan before a later date", {{Crime, "s1"}, {Crime, "N2", "01/01/96"}}, "s1"},
       {"other plan when there is no own", {{Crime, "N1"}, {Crime, "N2", "01/01/96"}}, "N2"},
       {"PMF by letter, then by date",
-       {{PolicyLevel, "N1", "01/01/97"}, {PolicyLevel, "s1"}, {PolicyLevel, "s2", "01/01/96"}, {PolicyLevel, "N2", "02/01/97"}},
+       {{PolicyLevel, "N1", "01/01/97"},
+        {PolicyLevel, "s1"},
+        {PolicyLevel, "s2", "01/01/96"},
+        {PolicyLevel, "N2", "02/01/97"}},
        "s2"},
       {"only runnable compensation", {{WorkersCompensation, "C1"}, {WorkersCompensation, "R2", "01/01/96"}}, "C1"},
   };
@@ -75,7 +80,8 @@ TEST(RevisionChoice, TakesTheRevisionInEffect) {
 }
 
 TEST(RevisionChoice, KeepsWhatARatedCoverageWasRatedWith) {
-  const RevisionList list = ListOf({{PolicyLevel, "s1"}, {Property, "s1"}, {Property, "s2", "01/01/96"}, {Crime, "s2"}, {Glass, "s2"}});
+  const RevisionList list =
+      ListOf({{PolicyLevel, "s1"}, {Property, "s1"}, {Property, "s2", "01/01/96"}, {Crime, "s2"}, {Glass, "s2"}});
   CoverageTable table;
   table[BuildersRisk].Rated = table[Crime].Rated = RatingKind::Simplified;
   ByCoverage<std::string> ids;
@@ -139,11 +145,12 @@ TEST(EndorsementOption, IsToldFromTheProgramsName) {
     Coverage Row;
     RatingKind Kind;
     const char *With, *Without;
-  } cases[] = {{Crime, Old, "CRIME001.EEX", "CRIME001.EXE"},        {CommercialAuto, Old, "OUTNY001.EXE", "AUTNY001.EXE"},
-               {CommercialAuto, Old, "OUTNY001.EXE", "OUTISO01.EXE"}, {Garage, Old, "AUTNY001.EXE", "GARNHG01.EXE"},
-               {BuildersRisk, New, "QROPERTY.EXE", "PROPERTY.EEX"},   {InlandMarine, New, "MARINE01.EXE", "INLAND01.EEX"},
-               {Crime, New, "CRIME001.EEX", "CRIME001.PEX"},          {Glass, New, "GLASS001.PEX", "GLASS001.EEX"},
-               {GeneralLiability, New, "LIABILTY.EXE", "GENLIAB1.EEX"}};
+  } cases[] = {
+      {Crime, Old, "CRIME001.EEX", "CRIME001.EXE"},           {CommercialAuto, Old, "OUTNY001.EXE", "AUTNY001.EXE"},
+      {CommercialAuto, Old, "OUTNY001.EXE", "OUTISO01.EXE"},  {Garage, Old, "AUTNY001.EXE", "GARNHG01.EXE"},
+      {BuildersRisk, New, "QROPERTY.EXE", "PROPERTY.EEX"},    {InlandMarine, New, "MARINE01.EXE", "INLAND01.EEX"},
+      {Crime, New, "CRIME001.EEX", "CRIME001.PEX"},           {Glass, New, "GLASS001.PEX", "GLASS001.EEX"},
+      {GeneralLiability, New, "LIABILTY.EXE", "GENLIAB1.EEX"}};
   for (const auto& [row, kind, with, without] : cases) {
     EXPECT_TRUE(HasEndorsementOption(row, kind, with)) << with;
     EXPECT_FALSE(HasEndorsementOption(row, kind, without)) << without;
@@ -152,11 +159,12 @@ TEST(EndorsementOption, IsToldFromTheProgramsName) {
 }
 
 TEST(LossCostChoice, GoesByDateOrByTheNameThePolicyWasRatedWith) {
-  const auto revisions = EligibleLossCostRevisions(
-      {Filing("NY", "010193", "OLD"), Filing("NY", "070193", "OWN", "2O1"), Filing("NY", "070193", "ALL"),
-       Filing("NY", "070193", "LATE", "2O1"), Filing("NY", "080193", "TYPE", "1O1"), Filing("NY", "080193", "STATUS", "LX1"),
-       Filing("NY", "080193", "COMPANY", "LO2"), Filing("NY", "010194", "NEXT")},
-      0, "O", 2);
+  const auto revisions =
+      EligibleLossCostRevisions({Filing("NY", "010193", "OLD"), Filing("NY", "070193", "OWN", "2O1"),
+                                 Filing("NY", "070193", "ALL"), Filing("NY", "070193", "LATE", "2O1"),
+                                 Filing("NY", "080193", "TYPE", "1O1"), Filing("NY", "080193", "STATUS", "LX1"),
+                                 Filing("NY", "080193", "COMPANY", "LO2"), Filing("NY", "010194", "NEXT")},
+                                0, "O", 2);
   const auto choose = [&](Mode action, const std::string& rated_with, const char* inception) {
     ModeFlags flags;
     flags.Set(action);

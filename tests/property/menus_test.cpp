@@ -8,6 +8,7 @@ namespace qv::property {
 namespace {
 
 using enum Coverage;
+using testing::AllOf;
 using testing::Not;
 
 const std::string ChangeRevision = Item(11), ChangePmf = Item(12), ChangeLossCost = Item(13), DeleteState = Item(14);
@@ -16,10 +17,10 @@ TEST(Eligibility, NeedsASimplifiedRevisionWhoseProgramRunsStateByState) {
   const struct {
     Coverage Line;
     const char *Eligible, *Refused;
-  } cases[] = {{BuildersRisk, "QPROPRTY.EEX", "RPROPRTY.EEX"},     {Property, "QPROPRTY.EEX", "QPROPRTY.EXE"},
-               {InlandMarine, "MARINE01.EEX", "NARINE01.EEX"},     {Crime, "CRIME001.EEX", "CRIME001.PEX"},
-               {Glass, "GLASS001.PEX", "GLASS001.EEX"},            {GeneralLiability, "LIABILTY.EEX", "KESTNYEN.EEX"},
-               {CommercialAuto, "OUTNY001.EXE", "AUTNY001.EXE"},   {Garage, "AUTNY001.EXE", "GARISO01.EXE"}};
+  } cases[] = {{BuildersRisk, "QPROPRTY.EEX", "RPROPRTY.EEX"},   {Property, "QPROPRTY.EEX", "QPROPRTY.EXE"},
+               {InlandMarine, "MARINE01.EEX", "NARINE01.EEX"},   {Crime, "CRIME001.EEX", "CRIME001.PEX"},
+               {Glass, "GLASS001.PEX", "GLASS001.EEX"},          {GeneralLiability, "LIABILTY.EEX", "KESTNYEN.EEX"},
+               {CommercialAuto, "OUTNY001.EXE", "AUTNY001.EXE"}, {Garage, "AUTNY001.EXE", "GARISO01.EXE"}};
   for (const auto& [line, eligible, refused] : cases) {
     EXPECT_TRUE(IsEligibleRevision(line, eligible, "s01")) << eligible;
     EXPECT_FALSE(IsEligibleRevision(line, refused, "s01")) << refused;
@@ -28,8 +29,8 @@ TEST(Eligibility, NeedsASimplifiedRevisionWhoseProgramRunsStateByState) {
 }
 
 TEST(Multipliers, ANameForThePolicysOwnTypeSupersedesLaterOnes) {
-  const std::vector filings{Filing("NY", "010193", "A", "2O1"), Filing("NY", "010194", "A"), Filing("NY", "010195", "B"),
-                            Filing("NY", "010196", "B", "2O1")};
+  const std::vector filings{Filing("NY", "010193", "A", "2O1"), Filing("NY", "010194", "A"),
+                            Filing("NY", "010195", "B"), Filing("NY", "010196", "B", "2O1")};
   std::string dates;
   for (const auto& filing : WithoutSupersededNames(filings, 2)) dates += Right(filing.Date, 2);
   EXPECT_EQ(dates, "939596");
@@ -44,7 +45,9 @@ TEST_F(Menus, StatesComeTenToAPageAndRunInTheOrderChosen) {
     }
   }
   // New York on the second page, where there is no second state; then Alabama, New Jersey and Alabama again.
-  ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Return + Item(1) + Item(2) + Return + Item(1) + Item(10) + Item(1) + F2), "QNY.EEX");
+  ASSERT_EQ(
+      Begin(Mode::NewPolicyEntry, Item(1) + Return + Item(1) + Item(2) + Return + Item(1) + Item(10) + Item(1) + F2),
+      "QNY.EEX");
   EXPECT_THAT(machine_.Seen(), AllOf(Shows("Press Return For Next Page"), Shows("* 1 - New York")));
   EXPECT_EQ(TextAt(FireRecord(1), 26, 6), "NYNJ  ");
   EXPECT_EQ(StoredStates().size(), 2U);
@@ -56,7 +59,8 @@ TEST_F(Menus, TheOperatorsRevisionsReachALaterState) {
   WriteLossCostFile(machine_.Files, "C:", {Filing("NY", "010195", "OLD"), Filing("NY", "010199", "OTHER", "2O1")});
   Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + Item(2) + ChangeRevision + "2" + F1 + "22" + ChangePmf + "22" +
                                   ChangeLossCost + "1" + Return + "22" + F2);
-  EXPECT_THAT(machine_.Seen(), AllOf(Shows("* 2 - New York s99 01/01/99 s99 01/01/99"), Shows("not have any LCM revisions")));
+  EXPECT_THAT(machine_.Seen(),
+              AllOf(Shows("* 2 - New York s99 01/01/99 s99 01/01/99"), Shows("not have any LCM revisions")));
 
   ASSERT_EQ(Rate(100), "QNJ.EEX");
   const Policy policy = StoredPolicy();
@@ -83,7 +87,8 @@ TEST_F(Menus, AnEndorsementKeepsItsRevisionUntilTheRateDateIsSwitched) {
   policy_.Texts.TransactionCode = TransactionCode::NewEndorsement;
   policy_.Texts.EffectiveDate = "10/01/97";
   Begin(Mode::Endorse, Item(2));
-  EXPECT_THAT(machine_.ScreenText(), AllOf(Shows("Select Property States"), Shows("New York 100.00 s95"), Not(Shows("Delete"))));
+  EXPECT_THAT(machine_.ScreenText(),
+              AllOf(Shows("Select Property States"), Shows("New York 100.00 s95"), Not(Shows("Delete"))));
 
   Begin(Mode::Endorse, Item(1) + F1 + Item(12) + Item(1));
   EXPECT_THAT(machine_.Seen(), Shows("12 - Using Endorsement Date Rates"));

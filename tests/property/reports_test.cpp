@@ -6,6 +6,7 @@
 namespace qv::property {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -68,7 +69,8 @@ TEST_F(PrintRun, PrintsEveryStateOfACoverageWithoutRatingOne) {
   ASSERT_EQ(Resume(), "LNY.EEX");
   EXPECT_EQ(StoredHandOff().RunMode, RunMode::PrintOnly);
   ASSERT_EQ(Resume(), Shell);
-  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"), AllOf(Shows("Total General Liability Premium $300.00"), Not(Shows("RP/AP"))));
+  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"),
+              AllOf(Shows("Total General Liability Premium $300.00"), Not(Shows("RP/AP"))));
 }
 
 TEST_F(PrintRun, APrinterErrorAbandonsOnlyTheReport) {
@@ -110,7 +112,8 @@ class Blankets : public Workbench {
   // Building, contents and value reporting under the procedure, and business income by its second method.
   void WriteLineFile(const std::string& state, int procedure, int income_terms) {
     std::string header(896, '\0'), blankets = header, reporting = header;
-    for (const auto& [at, value] : {std::pair{1, 16000}, {335, procedure}, {345, 1 + 2 + 4 + 128}, {353, 2}, {377, 2}}) {
+    for (const auto& [at, value] :
+         {std::pair{1, 16000}, {335, procedure}, {345, 1 + 2 + 4 + 128}, {353, 2}, {377, 2}}) {
       PutInt16(header, at, value);
     }
     PutInt16(blankets, 1, 16200);
@@ -152,31 +155,31 @@ TEST_F(Blankets, CombinedRatesAreOneRowAndAStateOnOtherTermsIsLeftOut) {
   const std::string report = PrintSummary(4, "14" + F1 + Return + "1" + "32");
   EXPECT_EQ(TextAt(FireRecord(1), 356, 6), std::string("\4\0\1\0\2\0", 6));
   EXPECT_THAT(machine_.Seen(), Shows("1 - Not Available on this Policy"));
-  EXPECT_THAT(report, HasSubstr(Lines({
-      "New Jersey Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
-      "                                                    Blanket           Blanket ",
-      "                                                     Limits          Premiums",
-      "Bldg. and Cnts. Basic Group I                          2000                21",
-      "",
-      "Business Income Basic Group I                          1000                12",
-      "",
-      "Value Reporting Basic Group I                           500                 5",
-      "",
-      "New York Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
-      "                                                    Blanket           Blanket ",
-      "                                                     Limits          Premiums",
-      "Bldg. and Cnts. Basic Group I                          2000                21",
-      "",
-      "Value Reporting Basic Group I                           500                 5",
-      "",
-      "Multi-state Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
-      "                                   Blanket          Blanket           Blanket ",
-      "                                    Rates            Limits          Premiums",
-      "Bldg. and Cnts. Basic Group I       0.500              4000                40",
-      "                Special Form        0.250              2000                20",
-      "                Earthquake          0.250              2000                20",
-      "",
-      "\f"})));
+  EXPECT_THAT(report,
+              HasSubstr(Lines({"New Jersey Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
+                               "                                                    Blanket           Blanket ",
+                               "                                                     Limits          Premiums",
+                               "Bldg. and Cnts. Basic Group I                          2000                21",
+                               "",
+                               "Business Income Basic Group I                          1000                12",
+                               "",
+                               "Value Reporting Basic Group I                           500                 5",
+                               "",
+                               "New York Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
+                               "                                                    Blanket           Blanket ",
+                               "                                                     Limits          Premiums",
+                               "Bldg. and Cnts. Basic Group I                          2000                21",
+                               "",
+                               "Value Reporting Basic Group I                           500                 5",
+                               "",
+                               "Multi-state Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
+                               "                                   Blanket          Blanket           Blanket ",
+                               "                                    Rates            Limits          Premiums",
+                               "Bldg. and Cnts. Basic Group I       0.500              4000                40",
+                               "                Special Form        0.250              2000                20",
+                               "                Earthquake          0.250              2000                20",
+                               "",
+                               "\f"})));
 }
 
 TEST_F(Blankets, SeparateRatesKeepTheirRowsUnderTheProceduresOwnName) {

@@ -7,6 +7,7 @@ namespace qv::property {
 namespace {
 
 using enum Coverage;
+using testing::AllOf;
 
 constexpr int NewJersey = 30;
 constexpr int NewYork = 32;
@@ -36,8 +37,8 @@ TEST_F(StateRun, EachStateFindsItselfInThePolicyFileAndTheTotalsAreTheirSum) {
   ASSERT_EQ(Rate(rate(60, 0, 2), F2 + F2), Shell);
 
   // 160 + 30 is 60 short of the minimum, which the first line carries.
-  EXPECT_THAT(machine_.Seen(), AllOf(Shows("2 - New York 130.00 s95 01/01/95 s95 01/01/95"), Shows("1 - Property $220.00M"),
-                                     Shows("2 - Time Element $30.00")));
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("2 - New York 130.00 s95 01/01/95 s95 01/01/95"),
+                                     Shows("1 - Property $220.00M"), Shows("2 - Time Element $30.00")));
   const Policy policy = StoredPolicy();
   EXPECT_EQ(policy.Texts.StateCode, "++");
   EXPECT_EQ(policy.Annual[Slot::Total], 190);
@@ -49,7 +50,10 @@ TEST_F(StateRun, EachStateFindsItselfInThePolicyFileAndTheTotalsAreTheirSum) {
   EXPECT_EQ(StoredHandOff().ReturnProgram, Shell);
 
   const std::string header = FireRecord(1), totals = FireRecord(2), state = FireRecord(3);
-  EXPECT_EQ(header.substr(0, 31), std::string("\x70\x17" "FGN00001   \0\2\4\0" "31      NYNJ  ", 31));
+  EXPECT_EQ(header.substr(0, 31), std::string("\x70\x17"
+                                              "FGN00001   \0\2\4\0"
+                                              "31      NYNJ  ",
+                                              31));
   EXPECT_EQ(Int16At(header, 134 + 2 * (NewYork + 1)), 2);
   EXPECT_EQ(Int16At(totals, 3), 99);
   EXPECT_EQ(SingleAt(totals, 5 + 4 * 12), 160);
@@ -75,7 +79,8 @@ TEST_F(StateRun, APolicyOfOneStateBecomesItsFirstStateAndLosesNothing) {
   policy_.Coverages[GeneralLiability] = {.Rated = RatingKind::Simplified, .Revision = {10, 1}, .ChangeMark = 1};
   policy_.Coverages.AutoAlternative = {300, 2};
   policy_.Coverages.GarageAlternative = {301, 3};
-  for (float amount = 1; const Slot slot : {Slot::GeneralLiability, Slot::ManuallyRated, Slot::AllSections, Slot::Further, Slot::FireFee}) {
+  for (float amount = 1; const Slot slot : {Slot::GeneralLiability, Slot::ManuallyRated, Slot::AllSections,
+                                            Slot::Further, Slot::FireFee}) {
     policy_.Annual[slot] = 100 * amount;
     policy_.RpAp[slot] = amount++;
   }
@@ -138,7 +143,8 @@ TEST_F(StateRun, ARequoteRunsEveryLineAndItsFollowUpAndRemakesTheMinimums) {
   ASSERT_EQ(Rate(20), "CRIMES.EXE");
   ASSERT_EQ(Resume(), Shell);
 
-  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"), AllOf(Shows("Total Property Premium $400.00"), Shows("Total Crime Premium $30.00")));
+  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"),
+              AllOf(Shows("Total Property Premium $400.00"), Shows("Total Crime Premium $30.00")));
   EXPECT_EQ(StoredPolicy().Groups[Group::Property].Adjustment, 0);
   EXPECT_EQ(StoredPolicy().Groups[Group::Crime].Adjustment, 70);
 }

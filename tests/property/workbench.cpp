@@ -36,12 +36,22 @@ Workbench::Workbench() {
   PutInt16(minimums, 76, 250);
   machine_.WriteFile("C:MINIMUMS", minimums);
 
-  hand_off_ = {.StorageId = "00001", .DelayedPrintFile = "QV.PRT", .OperatorId = "PAT", .ReturnProgram = Shell,
-               .ActionCode = ActionCode::MultiState, .CoverageScope = CoverageScope::OneCoverage,
-               .PrintDestination = PrintDestination::Delayed, .RateDateBasis = RateDateBasis::InceptionDate};
-  policy_.Texts = {.InsuredName = "Acme Hardware", .PolicyNumber = "CP-77", .StateCode = "++",
-                   .StateDescription = "Multi-state(00)", .MultiState = MultiStateMark::MultiState, .PolicyType = 1,
-                   .Rates = RatesKind::Current, .InceptionDate = "04/01/97"};
+  hand_off_ = {.StorageId = "00001",
+               .DelayedPrintFile = "QV.PRT",
+               .OperatorId = "PAT",
+               .ReturnProgram = Shell,
+               .ActionCode = ActionCode::MultiState,
+               .CoverageScope = CoverageScope::OneCoverage,
+               .PrintDestination = PrintDestination::Delayed,
+               .RateDateBasis = RateDateBasis::InceptionDate};
+  policy_.Texts = {.InsuredName = "Acme Hardware",
+                   .PolicyNumber = "CP-77",
+                   .StateCode = "++",
+                   .StateDescription = "Multi-state(00)",
+                   .MultiState = MultiStateMark::MultiState,
+                   .PolicyType = 1,
+                   .Rates = RatesKind::Current,
+                   .InceptionDate = "04/01/97"};
 }
 
 std::string Workbench::Begin(Mode action, const std::string& keys, RunMode mode) {

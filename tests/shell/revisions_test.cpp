@@ -12,6 +12,7 @@ namespace qv::shell {
 namespace {
 
 using enum Coverage;
+using testing::AllOf;
 using testing::Not;
 
 class RevisionStep : public testing::Test {
@@ -106,7 +107,8 @@ TEST_F(RevisionStep, AChangedMultiplierIsRememberedByNameOnlyOnAFullTermPolicy) 
 }
 
 TEST_F(RevisionStep, TheFacilityChoiceEndsInACoverageToRate) {
-  Enter({Revision("NY", Garage, "N1", "01/01/95"), Revision("NY", Garage, "F1", "01/01/95"), Revision("NY", Garage, "F2", "01/01/96")});
+  Enter({Revision("NY", Garage, "N1", "01/01/95"), Revision("NY", Garage, "F1", "01/01/95"),
+         Revision("NY", Garage, "F2", "01/01/96")});
   EXPECT_FALSE(Change("11\r" + F1 + F2));
   EXPECT_THAT(machine_.Seen(), AllOf(Shows("1 - Garage N1 01/01/95"), Shows("2 - Facility Garage F2 01/01/96")));
 
