@@ -106,6 +106,8 @@ void PrepareSelection(Coordinator& coordinator) {
 [[noreturn]] void RunPhases(Coordinator& coordinator) {
   if (coordinator.Policy.Texts.RatingPlan != RatingPlan::Simplified) {
     Tell(coordinator.Screen, Field::NotSimplified);
+    // With a scope the shell would offer its print menu, from which F1 leads straight back here.
+    coordinator.HandOff.CoverageScope = CoverageScope::None;
     ExitToShell(coordinator);
   }
 

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "policystore/policy_file.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 
@@ -150,6 +151,32 @@ TEST(ShellSession, DravimaxAsksOnlyWhatTheInstalledProductsLeaveOpen) {
   clerk.Choose("Dravimax Data Entry");
   clerk.Press("Select Function", F1);
   clerk.See("Print Entire Policy");
+}
+
+TEST(ShellSession, ARefusedCancellationLeavesThePolicyAsItWas) {
+  Office office;
+  // A crime program can cancel only when its name ends in EEX.
+  office.AddRow("revisions.txt", "revisions", "NY | crime | s01-97 | 01/01/97 | 01/01/97 | FILECHK.EXE |");
+  Operator clerk = office.StartShell();
+  EnterPolicy(clerk);
+  LeavePolicy(clerk);
+
+  const FileSystem files(office.Root());
+  const ShellPolicyFile stored(files, "P:\\POLICIES\\", "00001");
+  Policy rated = stored.Read().value();
+  rated.Coverages[Coverage::Crime].Rated = RatingKind::Simplified;
+  rated.RevisionIds[Coverage::Crime] = "s01-97";
+  stored.Write(rated, {});
+
+  PullPolicy(clerk, "Acme Hardware");
+  clerk.Choose("Cancel");
+  clerk.Press("Effective Date", "070197");
+  clerk.Choose("Pro Rata");
+  clerk.Press("Factor", Return);
+  clerk.Press("Printout Type", F2);
+  clerk.Press("Option revision for Crime", Return);
+  clerk.Choose("Save Policy");
+  EXPECT_EQ(stored.Read().value().Texts, rated.Texts);
 }
 
 // Presses F1 until the screen shows `menu`, which must not take long.
