@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int16_t UsualPlanCode = 2;
 
-ShellPolicyFile PolicyFileOf(const Coordinator& coordinator) {
+ShellPolicyFile OpenShellPolicyFile(const Coordinator& coordinator) {
   return {coordinator.Machine.Files, coordinator.Installation.Drives.PolicyWork, coordinator.HandOff.StorageId};
 }
 
@@ -23,7 +23,7 @@ float TakeManualPremium(PremiumSlots& amounts) {
 }  // namespace
 
 void LoadCoordinatorPolicy(Coordinator& coordinator) {
-  const ShellPolicyFile file = PolicyFileOf(coordinator);
+  const ShellPolicyFile file = OpenShellPolicyFile(coordinator);
   std::optional<Policy> stored = coordinator.Errors.WithRetry(Step::OpenPolicyFile, [&] { return file.Read(); });
   if (!stored) throw RunError(ErrorNumber::InputPastEnd, file.Path());
   Policy& policy = coordinator.Policy = std::move(*stored);
@@ -52,7 +52,7 @@ void WritePolicyFile(const Coordinator& coordinator, std::optional<int> state) {
     }
   }
   coordinator.Errors.WithRetry(Step::OpenPolicyFile,
-                               [&] { PolicyFileOf(coordinator).Write(policy, coordinator.Installation.Firm); });
+                               [&] { OpenShellPolicyFile(coordinator).Write(policy, coordinator.Installation.Firm); });
 }
 
 void TurnToState(Policy& policy, int state, const StateSummaryRecord& summary) {

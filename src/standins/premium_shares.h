@@ -13,10 +13,8 @@ constexpr bool ProRatesWholePremium(TransactionCode transaction) {
   return transaction == TransactionCode::Cancellation || transaction == TransactionCode::Reinstatement;
 }
 
-// That share; negative when it is returned.
-inline float ProRatedPremium(float annual, const PolicyTexts& texts) {
-  return RoundToWhole((texts.IsCancelled() ? -annual : annual) * texts.TermFactor);
-}
+// That share. A cancellation prints it under "Return", so it is positive either way.
+inline float ProRatedPremium(float annual, const PolicyTexts& texts) { return RoundToWhole(annual * texts.TermFactor); }
 
 // With the rate per hundred dollars of the limit.
 inline BlanketCell BlanketOf(float premium, float limit) {

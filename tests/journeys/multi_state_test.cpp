@@ -62,6 +62,15 @@ void PrintTotalsLater(Operator& clerk) {
   clerk.Press(F2);
 }
 
+void CancelAtHalfTerm(Operator& clerk) {
+  clerk.Choose("Cancel");
+  clerk.Press("Effective Date", "100197");
+  clerk.Choose("Pro Rata");
+  clerk.Answer("Pro Rata Factor", ".5");
+  PrintTotalsLater(clerk);
+  clerk.Choose("Delay Printout");
+}
+
 TEST_F(MultiState, ANewPolicyIsRatedStateByStateAndPrintedWithAPageForEach) {
   Operator clerk = StartPolicy();
   ChooseStates(clerk, "Property", {"New York", "New Jersey"});
@@ -189,6 +198,22 @@ TEST_F(MultiState, ExperienceRatingComesBackToTheLineMenu) {
   EXPECT_THAT(clerk.Screen(), Shows("1 - Property $250.00M"));
   clerk.Press(F2);
   clerk.See("Policy Totals Option");
+}
+
+using StateProgram = MultiState;
+
+TEST_F(StateProgram, AlsoServesASingleStateAndStartsTheNextLinesProgram) {
+  office_.Replace("programs.txt", "CRIME001.EEX | placeholder", "CRIME001.EEX | statepremium");
+  Operator clerk = office_.StartShell();
+  StartNewPolicy(clerk);
+  for (const auto& [line, premium] : {std::pair{"Property", "400"}, {"Crime", "200"}}) {
+    clerk.Choose(line);
+    clerk.See("It rates nothing");
+    clerk.Answer("Annual Premium", premium);
+  }
+  LeaveCoverageMenu(clerk);
+  CancelAtHalfTerm(clerk);
+  EXPECT_THAT(office_.Read("W:QV.PRT"), Shows("Total Premium $600.00 $300.00"));
 }
 
 }  // namespace
