@@ -20,9 +20,10 @@ bool OffersPrintOptions(const Shell& shell) {
 // The chosen item, or 0 after a function key.
 int AskOption(Screen& screen, const HandOff& hand_off, bool deleting) {
   const bool can_delete = !deleting && hand_off.PrintSections.Any();
+  // F3's own, empty label takes two rows, which the markup gives back so that the menu stays where it is.
   screen.Tables.Prompt(Field::Notice) = std::string(deleting ? R"(  \5\Q)" : R"(  \1\S)") +
                                         R"( \0Type           To \1Print\0 \J \1F2)" +
-                                        (can_delete ? R"(     \0To \1\Q \0\J \1F3)" : "");
+                                        (can_delete ? R"(     \0To \1\Q \0\J \1F3\^\^)" : "");
   FlagWord marks = hand_off.PrintSections & FlagWord{0, 1, 2};
   marks.Set(PrintoutTypeCount + static_cast<int>(hand_off.PrintDestination) - 1);
 

@@ -9,7 +9,7 @@ void StartNewPolicy(Operator& clerk, const PolicyOutline& policy) {
   clerk.Press("Search Key for Producer", F2);
   clerk.Choose(policy.State);
   clerk.Choose("Example Mutual");
-  clerk.Choose("Monoline");
+  clerk.Choose(policy.Type);
   clerk.Press("Inception Date", policy.Inception);
   clerk.Choose("1 Year");
   clerk.Press("Submission Date", Return);

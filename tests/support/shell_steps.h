@@ -12,9 +12,10 @@ struct PolicyOutline {
   std::string Insured = "Acme Hardware";
   std::string State = "New York";
   std::string Inception = "040197";  // Month, day and year, as typed.
+  std::string Type = "Monoline";
 };
 
-// From the main menu to the coverage menu of a new one-year monoline quote.
+// From the main menu to the coverage menu of a new one-year quote.
 void StartNewPolicy(Operator& clerk, const PolicyOutline& policy = {});
 // From either page of the coverage menu to the policy menu, printing nothing.
 void LeaveCoverageMenu(Operator& clerk);

@@ -1,0 +1,318 @@
+// The steps of an open policy, each by itself.
+#include <gmock/gmock.h>
+
+#include "common/operator_record.h"
+#include "common/states.h"
+#include "shell/coverage_choice.h"
+#include "shell/coverage_menu.h"
+#include "shell/coverage_step.h"
+#include "shell/manual_coverages.h"
+#include "shell/name_address.h"
+#include "shell/policy_dates.h"
+#include "shell/policy_information.h"
+#include "shell/policy_memory.h"
+#include "shell/policy_menu.h"
+#include "shell/print_options.h"
+#include "shell/rating_state.h"
+#include "shell/shell.h"
+#include "shell/term_factor.h"
+#include "support/test_machine.h"
+
+namespace qv::shell {
+namespace {
+
+using enum Coverage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class PolicySteps : public testing::Test {
+ protected:
+  PolicySteps() {
+    shell_.Installation.Drives = {.Program = "C:", .PolicyWork = "C:", .Data = "C:", .Work = "W:"};
+    hand_off_.StorageId = "00042";
+    texts_.InceptionDate = "01/01/95";
+    texts_.ExpirationDate = "01/01/96";
+    ListRevision(PolicyLevel, "s01-95");
+  }
+
+  // Runs the steps on exactly these keys.
+  void Run(std::initializer_list<void (*)(Shell&)> steps, const std::string& keys = "") {
+    machine_.Type(keys);
+    for (const auto step : steps) step(shell_);
+    EXPECT_TRUE(machine_.AllKeysRead()) << machine_.ScreenText();
+  }
+
+  // Chooses an action, and answers its dates and its factor.
+  void Begin(int item, const std::string& keys) {
+    Run({PolicyMenu, SetTransactionStatus, EnterTransactionDates, EnterTermFactor},
+        std::to_string(item) + Return + keys);
+  }
+
+  void ListRevision(Coverage row, const std::string& id, const std::string& program = "LINE0001.EEX") {
+    shell_.Revisions.List.Rows[row] = {{.Id = id, .Date = "01/01/95", .Record = 9, .Program = program}};
+    table_[row].Revision = {9, 1};
+  }
+
+  void Rate(Coverage row, RatingKind kind = RatingKind::Simplified) {
+    table_[row].Rated = kind;
+    policy_.Annual[SlotOf(row)] = 100;
+  }
+
+  // An endorsement of 07/01/95 that is complete.
+  void HaveEndorsement() {
+    Rate(Crime);
+    texts_.TransactionCode = TransactionCode::ContinuingEndorsement;
+    texts_.TransactionSequence = 3;
+    texts_.EffectiveDate = "07/01/95";
+    texts_.TermFactor = 0.25F;
+    table_[Crime].ChangeMark = 1;
+    table_.MultiplierRecord() = 6;
+    policy_.RpAp[Slot::Crime] = 10;
+    policy_.Groups[Group::Crime] = {.Adjustment = 20, .PriorAdjustment = 40, .RpApAdjustment = -10};
+    policy_.Manual[0] = {.Annual = 80, .RpAp = 8};
+  }
+
+  static constexpr int Endorse = 10, Cancel = 11, Audit = 19;
+
+  TestMachine machine_;
+  Shell shell_{machine_};
+  HandOff& hand_off_ = shell_.HandOff;
+  Policy& policy_ = shell_.Policy;
+  PolicyTexts& texts_ = policy_.Texts;
+  CoverageTable& table_ = policy_.Coverages;
+};
+
+TEST_F(PolicySteps, LoadingLeavesNothingPendingAndRefusesABadFile) {
+  EXPECT_FALSE((machine_.Type(Return), LoadPolicyFile(shell_)));
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Policy Not Found on Disk"));
+  machine_.WriteFile("C:RGN00042", "cut off");
+  EXPECT_FALSE((machine_.Type(Return), LoadPolicyFile(shell_)));
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Invalid Policy File."));
+  EXPECT_TRUE(shell_.Screen.Back());
+
+  HaveEndorsement();
+  table_[Crime].Pending = RatingKind::Simplified;
+  policy_.RpAp[Slot::Further] = 5;
+  texts_.Status = static_cast<PolicyStatus>('\xFF');
+  SavePolicyFile(shell_);
+  ASSERT_TRUE(LoadPolicyFile(shell_));
+  EXPECT_FALSE(table_[Crime].IsPending());
+  EXPECT_EQ(policy_.RpAp[Slot::Total], 15);
+  EXPECT_EQ(texts_.RatingPlan, RatingPlan::NonSimplified);
+  EXPECT_EQ(texts_.PlanCode, 2);
+  EXPECT_EQ(policy_.Names.Status, Blanks(15));
+}
+
+TEST_F(PolicySteps, InterfacesAndFormsNeedTheirRights) {
+  shell_.Installation.Options.LoginMode = 1;
+  for (const std::string item : {"12", "13", "14"}) {
+    Run({PolicyMenu}, item + Return + Return + F2);
+    EXPECT_FALSE(shell_.HasAny(Mode::FillInForms, Mode::ImmediateInterface, Mode::DelayedInterface));
+  }
+  hand_off_.RightsMask = {static_cast<int>(AccessRight::Communications)};
+  Run({PolicyMenu}, "14" + Return);
+  EXPECT_TRUE(shell_.Has(Mode::DelayedInterface));
+}
+
+TEST_F(PolicySteps, NewEndorsementStartsFromNothingEvenRightAfterAnother) {
+  for (const TransactionCode earlier : {TransactionCode::ContinuingEndorsement, TransactionCode::NewEndorsement}) {
+    HaveEndorsement();
+    texts_.TransactionCode = earlier;
+    Begin(Endorse, "010296" + Return + "100195" + Return);  // The first date is a day past the term.
+    EXPECT_THAT(machine_.Seen(), HasSubstr("Invalid Date"));
+    EXPECT_EQ(texts_.TermFactor, 0.252F);  // 92 / 365
+    EXPECT_EQ(texts_.TransactionSequence, 4);
+    EXPECT_EQ(texts_.PriorCoverages, (FlagWord{0, 5}));
+    EXPECT_EQ(policy_.RpAp, PremiumSlots{});
+    EXPECT_EQ(policy_.Groups[Group::Crime], (CoverageGroup{.Adjustment = 20, .PriorAdjustment = 20}));
+    EXPECT_EQ(policy_.Manual[0].RpAp + table_[Crime].ChangeMark, 0);
+    EXPECT_EQ(table_.MultiplierRecord(), 6);
+  }
+}
+
+TEST_F(PolicySteps, AbandonedCancellationLeavesNoTrace) {
+  HaveEndorsement();
+  const Policy before = policy_;
+  Begin(Cancel, "100195" + std::string("2") + ".96" + Return + F1 + "3" + ".5" + Return);  // Short rate ends at .95.
+  EXPECT_EQ(texts_.MethodMark, " *F/R");
+  EXPECT_EQ(policy_.Manual[0].RpAp, 40);
+  EXPECT_EQ(policy_.Groups[Group::Garage].ProRataFactor, 0.5F);
+
+  EXPECT_TRUE(AbandonTransaction(shell_));
+  policy_.Annual[Slot::ManuallyRated] = policy_.Annual[Slot::Total] = 0;  // The fixture has not summed them.
+  EXPECT_EQ(policy_, before);
+}
+
+TEST_F(PolicySteps, TermOfNoDaysAndAuditsHaveTheFactorOne) {
+  texts_.ExpirationDate = texts_.InceptionDate;
+  texts_.TermFactor = 0;
+  Begin(Endorse, Return + Return);
+  EXPECT_EQ(texts_.TermFactor, 1);
+
+  HaveEndorsement();
+  Begin(Audit, "010195");
+  EXPECT_EQ(texts_.TermFactor, 1);
+  EXPECT_EQ(texts_.TransactionCode, TransactionCode::FullTerm);
+  Run({SetCoverageScope, SelectCoverage}, "2" + Return + F2);
+  EXPECT_THAT(machine_.Seen(), HasSubstr("not available for General Liability"));
+}
+
+TEST_F(PolicySteps, DatesAndTerms) {
+  Run({EnterTransactionDates}, "022995" + Return + "043196" + Return + "|S" + "022996");
+  EXPECT_EQ(texts_.InceptionDate + texts_.ExpirationDate, "02/29/9603/01/97");
+  EXPECT_EQ(machine_.InterpreterRuns, 1);
+
+  Run({EnterPolicyTerm}, "4" + std::string("022896") + Return + "090196" + F1 + Return + Return + Return);
+  EXPECT_EQ(texts_.ExpirationDate, "09/01/96");
+  EXPECT_EQ(shell_.Session.EnteredTermFactor, 0.504F);  // 184 / 365
+
+  shell_.Installation.Record.LookupDateSwitch = 1;
+  texts_.Term = PolicyTerm::TwoYears;
+  Run({EnterTransactionDates}, "010199" + F1 + "123199" + "120199");
+  EXPECT_EQ(texts_.ExpirationDate + texts_.RevisionLookupDate, "12/31/0112/01/99");
+}
+
+TEST_F(PolicySteps, TelephoneIsTypedDigitByDigit) {
+  const std::string address = "Zed" + Return + Return + Return + Return + Return + Return;
+  machine_.Type(address + F1 + "12207" + Return + "5x19" + Backspace + "8" + RightArrow + "55" + Return +
+                "12345678901234");
+  EnterNameAddress(shell_.Screen, texts_, Party::Producer);
+  EXPECT_EQ(texts_.ProducerAddress.Zip, "12207    ");
+  EXPECT_EQ(machine_.ScreenRow(15), "Phone#  (518)  55-     x");
+  EXPECT_EQ(texts_.ProducerFax, "12345678901234");
+}
+
+TEST_F(PolicySteps, MultiStatePolicyKeepsItsStates) {
+  const int ohio = FindState("OH").value();
+  shell_.RevisionHeader.MultiStateRecord = 2;
+  At(shell_.RevisionHeader.FirstOfState, ohio) = shell_.RevisionHeader.FirstOfState.back() = 3;
+  texts_.StateCode = "OH";
+  Run({AskRatingState}, "1");
+  EXPECT_TRUE(texts_.IsMultiState() && policy_.States.Has(ohio));
+
+  Rate(Crime);
+  Run({AskRatingState}, "2" + Return + F1);
+  EXPECT_THAT(machine_.Seen(), HasSubstr("You must Delete all Coverages"));
+  table_[Crime] = {};
+  machine_.WriteFile("C:FGN00042", "");
+  Run({AskRatingState}, "3" + Return + "2");
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Contains the States of\n\n\nOhio"));
+  EXPECT_EQ(texts_.StateDescription, "Ohio(34)");
+  EXPECT_FALSE(texts_.IsMultiState() || machine_.Files.Exists("C:FGN00042"));
+}
+
+TEST_F(PolicySteps, PolicyNumberKeepsTheOneBefore) {
+  hand_off_.Flags.Set(Mode::AssignPolicyNumber);
+  texts_.PolicyNumber = "OLD";
+  Run({AssignPolicyNumber}, "NEW" + Return + F1 + Return + "4");
+  EXPECT_EQ(TrimRight(texts_.PolicyNumber) + texts_.PreviousPolicyNumber, "NEWOLD");
+  EXPECT_EQ(texts_.Status, PolicyStatus::Issue);
+}
+
+TEST_F(PolicySteps, ManualCoverageIsProRatedInAnEndorsement) {
+  HaveEndorsement();
+  machine_.Type("1" + Return + "Boiler" + Return + "190" + Return + Return + "10" + Return + "3" + Return + F2);
+  EditManualCoverages(shell_.Screen, policy_);
+  EXPECT_EQ(policy_.Manual[0], (ManualCoverage{"Boiler", 190, 36, 3}));  // 8 + 110 x .25, rounded
+  EXPECT_EQ(policy_.RpAp[Slot::Total], 36);
+}
+
+TEST_F(PolicySteps, PrintOptionsSetTheRunMode) {
+  Rate(Crime);
+  const auto pass = [&](const std::string& keys) {
+    Run({PolicyMenu, SetCoverageScope, ChoosePrintOptions, SetRatingMode, FindFirstCoverage}, keys);
+  };
+  pass("6" + Return + "134" + F3 + "14" + F2 + F2);  // Delete mode takes back the first type and the screen.
+  EXPECT_EQ(hand_off_.PrintSections, FlagWord{2});
+  EXPECT_EQ(hand_off_.PrintDestination, PrintDestination::Printer);
+  EXPECT_EQ(hand_off_.RunMode, RunMode::RateAndPrint);
+  EXPECT_TRUE(table_[Crime].IsPending() && hand_off_.CoverageRow == 5);
+
+  pass("6" + Return + F3 + "3" + F1 + F2);
+  EXPECT_EQ(hand_off_.RunMode, RunMode::Rate);
+  pass("2" + Return + F2);  // Print a Coverage, with no type chosen.
+  EXPECT_TRUE(shell_.Screen.Back());
+  EXPECT_FALSE(table_[Crime].IsPending());
+}
+
+TEST_F(PolicySteps, PropertyFamilyIsRatedUnderOneRow) {
+  const struct {
+    std::vector<Coverage> OnPolicy;
+    int Row;
+  } cases[] = {{{}, 2},
+               {{BuildersRisk}, 3},
+               {{Property, TimeElement}, 3},
+               {{Property, BuildersRisk}, 1},
+               {{TimeElement, BuildersRisk}, 2}};
+  for (const auto& test : cases) {
+    for (const Coverage row : PropertyFamily) table_[row] = {};
+    for (const Coverage row : test.OnPolicy) Rate(row);
+    EXPECT_TRUE(TakeCoverage(shell_, TimeElement));
+    EXPECT_EQ(hand_off_.CoverageRow, test.Row);
+  }
+}
+
+TEST_F(PolicySteps, CoverageThatCannotBeRatedIsRefused) {
+  const struct {
+    Mode Action;
+    RatingKind Rated;
+    const char *Revision, *Program, *Message;
+  } cases[] = {
+      {Mode::PrintCoverage, RatingKind::None, "s01-95", "", "cannot print a Crime coverage"},
+      {Mode::RequoteCoverage, RatingKind::NonSimplified, "s01-95", "", "a Non-Simplified coverage with a Simplified"},
+      {Mode::Endorse, RatingKind::Simplified, "s01-95", "CRIME001.EXE", "Cancellations Option revision for Crime"},
+  };
+  for (const auto& test : cases) {
+    hand_off_.Flags = {};
+    hand_off_.Flags.Set(test.Action);
+    table_[Crime].Rated = test.Rated;
+    ListRevision(Crime, test.Revision, test.Program);
+    machine_.Type(Return);
+    EXPECT_FALSE(TakeCoverage(shell_, Crime) || table_[Crime].IsPending());
+    EXPECT_THAT(machine_.ScreenText(), HasSubstr(test.Message));
+  }
+
+  ListRevision(PolicyLevel, "N01-95");
+  machine_.Type(Return + Return);
+  EXPECT_FALSE(TakeCoverage(shell_, Crime));
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr("to select a Simplified PMF Revision."));
+  EXPECT_TRUE(table_[Crime].IsPending());
+  EXPECT_EQ(shell_.Screen.Tables.MarkupText('y'), "Policy");
+}
+
+TEST_F(PolicySteps, WholePolicyPassLeavesOutWhatItCannotRate) {
+  hand_off_.CoverageScope = CoverageScope::AllCoverages;
+  for (const Coverage row : {Property, Crime, Glass}) Rate(row);
+  ListRevision(Property, "s01-95");
+  ListRevision(Crime, "N01-95");
+  Run({FindFirstCoverage, ListUnratableLines}, Return);
+  EXPECT_EQ(machine_.ScreenRow(8), "     Crime                 N01-95  Non-Simplified   Simplified");
+
+  Run({PrepareMarkedCoverages}, Return + Return);
+  EXPECT_THAT(machine_.Seen(), HasSubstr("You must choose a Glass revision"));
+  EXPECT_TRUE(shell_.Launch.Failed && shell_.Screen.Back());
+  EXPECT_EQ(policy_.RevisionIds[BuildersRisk], "s01-95");
+  EXPECT_EQ(table_[BuildersRisk].Status.Stored(), 5);
+}
+
+TEST_F(PolicySteps, DeletingACoverageTakesOnlyItsOwnFilesAndPremiums) {
+  hand_off_.CoverageScope = CoverageScope::OneCoverage;
+  for (const Coverage row : {PolicyLevel, Crime, CommercialAuto}) Rate(row);
+  for (const std::string name : {"ANY00042", "ONY00042", "CNY00042", "ANY00043"}) machine_.WriteFile("C:" + name, "");
+  Run({SelectCoverage}, "72" + F2);
+  EXPECT_THAT(machine_.Seen(), Not(HasSubstr("- PMF")));
+  EXPECT_THAT(machine_.Files.ListFiles("C:*.*"), ElementsAre("ANY00043", "CNY00042"));
+  EXPECT_EQ(policy_.Annual[Slot::Total], 100);
+  EXPECT_EQ(policy_.Groups[Group::Automobile].Status, ChangeStatus::OffPolicy);
+
+  // Converting to the Simplified plan deletes too, and a damaged storage ID must not widen the names.
+  hand_off_.StorageId = "?????";
+  Rate(Crime, RatingKind::NonSimplified);
+  Run({AskRatingPlan}, "21");
+  EXPECT_FALSE(table_.Has(Crime));
+  EXPECT_TRUE(machine_.Files.Exists("C:CNY00042"));
+}
+
+}  // namespace
+}  // namespace qv::shell
