@@ -160,6 +160,8 @@ struct LimitGroup {
 
 enum class DeductibleKind : std::int16_t { NotChosen = 0, None = 1, BodilyInjury = 2, PropertyDamage = 3, Both = 4 };
 
+inline constexpr std::int16_t NoDeductibleCode = 1;
+
 struct Deductible {
   DeductibleKind Kind{};
   std::int16_t StepTable = 0;  // the step table of this kind; not stored

@@ -1,0 +1,65 @@
+#include "glrating/batches.h"
+
+#include <algorithm>
+
+#include "common/checked.h"
+
+namespace qv::gl {
+namespace {
+
+bool AwaitsPartner(const LineIntegers& line) {
+  return line.Subline == Subline::Premises && line.PairingState == PairingState::Paired;
+}
+
+// Fills the batch from line `next` on, and leaves `next` at the first line of the batch after.
+Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, int& next) {
+  GlSharedState& state = run.State;
+  const int batch_size = std::clamp(state.PolicyIntegers.LastBatchRow + 1, 2, BatchRows);
+  int rows = 0;
+  for (; rows < batch_size && next <= state.PolicyIntegers.HighestLine; ++next) {
+    const LineIndexRow& indexed = state.LineIndex[next];
+    if (indexed.LineRecord == 0 || !wanted(indexed.Status)) continue;
+    ClassLine& line = At(state.Batch, rows);
+    if (!run.Attempt(RatingStep::LoadLine, [&] { run.Lines.LoadLine(next, line, run.Build.TrimsContinuation); })) continue;
+    if (rows == batch_size - 1 && AwaitsPartner(line.BatchIntegers)) break;
+    ++rows;
+  }
+  return Batch(state.Batch).first(static_cast<std::size_t>(rows));
+}
+
+}  // namespace
+
+void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, const std::function<void(Batch)>& work) {
+  for (int next = 1; next <= run.State.PolicyIntegers.HighestLine;) work(LoadBatch(run, wanted, next));
+}
+
+ClassLine& LoadLine(RatingRun& run, int number) {
+  ClassLine& line = run.State.Batch.front();
+  run.Lines.LoadLine(number, line, run.Build.TrimsContinuation);
+  return line;
+}
+
+void SaveLine(RatingRun& run, ClassLine& line) {
+  if (HasCurrentRates(run.State.LineIndex[line.BatchIntegers.LineNumber].Status)) {
+    line.BatchTexts.Revision = run.State.ProgramNames.RevisionMonthYear();
+  }
+  run.Lines.WriteLine(line);
+}
+
+void DeleteLine(RatingRun& run, const ClassLine& line, Batch batch) {
+  const int number = line.BatchIntegers.LineNumber;
+  const LineIndexRow& indexed = run.State.LineIndex[number];
+  if (indexed.Partner != 0) {
+    run.Lines.Unpair(indexed.Partner, PairingState::Broken);
+    for (ClassLine& other : batch) {
+      if (other.BatchIntegers.LineNumber != indexed.Partner) continue;
+      other.BatchIntegers.PairingState = PairingState::Broken;
+      other.BatchIntegers.Partner = 0;
+    }
+  }
+  run.Lines.FreeLine(number);
+}
+
+bool HasCurrentRates(LineStatus status) { return IsInForce(status) && status != LineStatus::Unchanged; }
+
+}  // namespace qv::gl

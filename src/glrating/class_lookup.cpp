@@ -1,0 +1,63 @@
+#include "glrating/class_lookup.h"
+
+#include "common/checked.h"
+#include "glrating/library/rules.h"
+
+namespace qv::gl {
+namespace {
+
+// The bits of the change mask for the entry screens' recalculation requests.
+constexpr int Recalculate = 7;
+constexpr int RecalculateLine = 13;
+
+constexpr std::int16_t CostBase = 2;
+constexpr std::int16_t EachBase = 8;
+constexpr int HighestLimitLevel = 3;
+
+bool AskedToRecalculate(const GlSharedState& state) {
+  const ControlIntegers& control = state.ControlIntegers;
+  const bool on_line = control.StartScreen >= EntryScreen::Subline && control.ChangeMask.Has(RecalculateLine);
+  return state.ForceRecompute && (control.ChangeMask.Has(Recalculate) || on_line);
+}
+
+void TakePremiumBase(const GlSharedState& state, const ClassTableEntry& entry, ClassLine& line) {
+  std::int16_t& kind = line.BatchIntegers.PremiumBaseKind;
+  const float code = entry.ClassCode;
+  if (!line.LineOverrideBits.Has(LineOverride::PremiumBase)) kind = entry.PremiumBaseKind;
+  if (code == 27111 || code == 27112) kind = EachBase;
+  if (code == 16291 || code == 16292 || code == 17982 || code == 91181) kind = CostBase;
+  if (kind != 0) line.BatchTexts.BaseSymbol = NameOf(state.BasisSymbols, kind);
+}
+
+void TakeClassIntegers(const ClassTableEntry& entry, LineIntegers& integers) {
+  integers.ClassState = Lookup::Found;
+  if (entry.PremisesLimitLevel <= HighestLimitLevel) integers.PremisesLimitLevel = entry.PremisesLimitLevel;
+  if (entry.ProductsLimitLevel <= HighestLimitLevel) integers.ProductsLimitLevel = entry.ProductsLimitLevel;
+  integers.ClassFlags = entry.ClassFlags;
+  integers.BoundKind = entry.BoundKind;
+}
+
+}  // namespace
+
+void ReadClassTableLine(const Rating& rating, ClassLine& line, CurrentLine& current) {
+  GlSharedState& state = rating.State;
+  if (AskedToRecalculate(state)) line.LineOverrideBits = {};
+
+  const std::optional<ClassTableEntry> entry = rating.Rates.FindClass(line.BatchSingles.ClassCode);
+  if (!entry) {
+    current.CurrentIntegers.ClassState = Lookup::Missing;
+    return;
+  }
+  TakeClassIntegers(*entry, line.BatchIntegers);
+  TakeClassIntegers(*entry, current.CurrentIntegers);
+  TakePremiumBase(state, *entry, line);
+
+  const int column = RatingColumn(line.BatchIntegers.Subline, state.PolicyIntegers.RatingBasis);
+  if (!line.LineOverrideBits.Has(LossCostOverride(column))) {
+    line.LineFactors[column] = At(entry->LossCosts, column);
+    state.ControlIntegers.ChangeMask.Set(LossCostsChanged);
+  }
+  if (!line.LineOverrideBits.Has(LineOverride::Description)) line.BatchTexts.Description = entry->Description;
+}
+
+}  // namespace qv::gl
