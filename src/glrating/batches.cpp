@@ -20,7 +20,8 @@ Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, i
     const LineIndexRow& indexed = state.LineIndex[next];
     if (indexed.LineRecord == 0 || !wanted(indexed.Status)) continue;
     ClassLine& line = At(state.Batch, rows);
-    if (!run.Attempt(RatingStep::LoadLine, [&] { run.Lines.LoadLine(next, line, run.Build.TrimsContinuation); })) continue;
+    if (!run.Attempt(RatingStep::LoadLine, [&] { run.Lines.LoadLine(next, line, run.Build.TrimsContinuation); }))
+      continue;
     if (rows == batch_size - 1 && AwaitsPartner(line.BatchIntegers)) break;
     ++rows;
   }
@@ -29,7 +30,8 @@ Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, i
 
 }  // namespace
 
-void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, const std::function<void(Batch)>& work) {
+void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted,
+                  const std::function<void(Batch)>& work) {
   for (int next = 1; next <= run.State.PolicyIntegers.HighestLine;) work(LoadBatch(run, wanted, next));
 }
 

@@ -12,7 +12,8 @@ using Batch = std::span<ClassLine>;
 
 // Loads, batch after batch, the lines whose status is `wanted`, and hands each batch to `work`. A line that cannot be
 // read is reported and left out.
-void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, const std::function<void(Batch)>& work);
+void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted,
+                  const std::function<void(Batch)>& work);
 
 // Into the first row of the batch.
 ClassLine& LoadLine(RatingRun& run, int number);

@@ -97,8 +97,10 @@ std::string ChainItemLabel(const GlSharedState& state, const ClassLine& line, Ch
   return state.ChainItemLabels[chain][item].Text();
 }
 
-void PrintDevelopmentTable(Report& report, const GlSharedState& state, const ClassLine& line, ChainKind chain, int gap) {
-  const ChainItemList items = BuildChainItemList(state.ChainItemKinds[chain], line.PremiumChain[chain], LastItem(line, chain));
+void PrintDevelopmentTable(Report& report, const GlSharedState& state, const ClassLine& line, ChainKind chain,
+                           int gap) {
+  const ChainItemList items =
+      BuildChainItemList(state.ChainItemKinds[chain], line.PremiumChain[chain], LastItem(line, chain));
   for (std::size_t first = 0; first < items.size(); first += ItemsPerBlock) {
     report.PrintReportLine(3 + gap);
     const auto block = std::span(items).subspan(first, std::min(ItemsPerBlock, items.size() - first));

@@ -310,7 +310,7 @@ void FactorLoop::ComputeMinimumRate() {
   // A special combined minimum covers products too, and stands on the premises line.
   const std::optional<float> combined = LookupTableFactor(state_.ClassFactorTable, line_.BatchSingles.ClassCode);
   Integers().TableListedMinimum = combined.has_value();
-  float rate = !combined                            ? TableMinimumRate(state_.Steps, LineSubline(), Integers().LimitLevel())
+  float rate = !combined ? TableMinimumRate(state_.Steps, LineSubline(), Integers().LimitLevel())
                : LineSubline() == Subline::Products ? 0
                                                     : *combined;
 

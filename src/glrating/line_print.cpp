@@ -27,7 +27,8 @@ void PrintCodeLine(Report& report, const GlSharedState& state, const ClassLine& 
                      " " + NameOf(state.FormNames, integers.FormCode);
   if (integers.Location != 0) text += " Location" + PrintedNumber(integers.Location);
   text += SublineNames[integers.Subline];
-  if (integers.Subline == Subline::Premises && integers.ClassFlags.Has(ClassFlag::IncludesProducts)) text += "(Inc. Prod) ";
+  if (integers.Subline == Subline::Premises && integers.ClassFlags.Has(ClassFlag::IncludesProducts))
+    text += "(Inc. Prod) ";
   if (integers.ClassState == Lookup::Missing) text += " Dummy Code";
   report.PrintReportLine(1, 7);
   report.PrintHeading(text);
@@ -35,7 +36,8 @@ void PrintCodeLine(Report& report, const GlSharedState& state, const ClassLine& 
 
 void PrintRevisionLine(Report& report, const GlSharedState& state, const ClassLine& line) {
   if (line.BatchIntegers.ClassState == Lookup::Missing) return;
-  PrintOneLine(report, "Rev. " + line.BatchTexts.Revision.Text() + " " + NameOf(state.StatusNames, line.BatchIntegers.Status));
+  PrintOneLine(report,
+               "Rev. " + line.BatchTexts.Revision.Text() + " " + NameOf(state.StatusNames, line.BatchIntegers.Status));
 }
 
 void PrintDescription(Report& report, const ClassLine& line) {
@@ -51,12 +53,14 @@ void PrintTerritory(Report& report, const ClassLine& line) {
 void PrintLimitsLine(Report& report, const GlSharedState& state, const ClassLine& line) {
   const LineIntegers& integers = line.BatchIntegers;
   const Subline tables = integers.Subline == Subline::Products ? Subline::Products : Subline::Premises;
-  const float exposure = line.BatchSingles.Exposure + (HasSecondPremium(state, line) ? line.PremiumChain.Second.Exposure : 0);
+  const float exposure =
+      line.BatchSingles.Exposure + (HasSecondPremium(state, line) ? line.PremiumChain.Second.Exposure : 0);
   report.PrintReportLine(2);
   report.Print("Limits Table: " + NameOf(state.LimitLevelNames[tables], integers.LimitLevel()));
   report.Print(" Premium Base: " + NameOf(state.PremiumBaseNames, integers.PremiumBaseKind) + " (" +
                line.BatchTexts.BaseSymbol.Text() + ")");
-  report.PrintLine(" Amount:" + (integers.ExposureState == ExposureState::IfAny ? " If Any " : Picture(AmountPicture, exposure)));
+  report.PrintLine(" Amount:" +
+                   (integers.ExposureState == ExposureState::IfAny ? " If Any " : Picture(AmountPicture, exposure)));
   report.PrintLine();
 }
 

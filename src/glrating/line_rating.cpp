@@ -113,7 +113,8 @@ bool CombinedMinimumApplies(const GlSharedState& state) {
   if (state.IsRestrictedMode()) return state.SublineMinimumTable[Subline::Premises].Choice == MinimumChoice::Combined;
   const PremiumSummary& summary = state.PremiumSummary;
   const float combined = summary.TableListedMinimum[Subline::Premises];
-  return combined > 0 && summary.Sublines[Subline::Premises].Premium + summary.Sublines[Subline::Products].Premium < combined;
+  return combined > 0 &&
+         summary.Sublines[Subline::Premises].Premium + summary.Sublines[Subline::Products].Premium < combined;
 }
 
 // The premises line that has the special combined minimum is charged it, for premises and products together.

@@ -40,7 +40,8 @@ void ShowList(RatingRun& run) {
   console.Locate(HeadingRow, 1);
   run.Screen.Print(Color::Emphasis, "     Coverage Name");
   console.Tab(50);
-  console.Print("Premium    " + (run.State.IsFullTermTransaction() ? "" : run.State.ProRataHeading.Text() + "    ") + "Coding");
+  console.Print("Premium    " + (run.State.IsFullTermTransaction() ? "" : run.State.ProRataHeading.Text() + "    ") +
+                "Coding");
   for (int line = 0; line < MiscCoverageCount; ++line) ShowCoverage(run, line, Color::Normal);
 }
 
@@ -83,7 +84,8 @@ class CoverageForm {
   void AskPremium() {
     const float before = amounts_.Premium;
     AskAmount(Field::MiscPremium, amounts_.Premium);
-    if (IsEndorsement(run_.State)) amounts_.ProRated += (amounts_.Premium - before) * run_.State.PolicyDates.ProRataFactor;
+    if (IsEndorsement(run_.State))
+      amounts_.ProRated += (amounts_.Premium - before) * run_.State.PolicyDates.ProRataFactor;
   }
 
   RatingRun& run_;

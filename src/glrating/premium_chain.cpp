@@ -19,7 +19,8 @@ float AdjustedRate(const Chain& chain, ChainRules rules) {
   return rules.RoundsAdjustedRate ? Round3(adjusted) : Finite(adjusted);
 }
 
-// A minimum premium that the operator chose although it is the lower leaves a negative adjustment, which is no override.
+// A minimum premium that the operator chose although it is the lower leaves a negative adjustment, which is no
+// override.
 void ClearMinimumAdjustment(Chain& chain, bool force) {
   const bool computed = chain.Premium + chain.MinimumAdjustment == chain.FinalPremium;
   SetItem(chain.MinimumAdjustment, 0, force || computed);

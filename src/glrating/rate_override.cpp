@@ -88,7 +88,8 @@ class ChainOverride {
     ShowFigure(Field::OverrideValue, row, ValueColumn, pair.Value);
     ShowFigure(Field::OverrideMultiplier, row, MultiplierColumn, pair.Multiplier);
     steps.emplace_back([this, row, &pair] { EditFigure(Field::OverrideValue, row, ValueColumn, pair.Value); });
-    steps.emplace_back([this, row, &pair] { EditFigure(Field::OverrideMultiplier, row, MultiplierColumn, pair.Multiplier); });
+    steps.emplace_back(
+        [this, row, &pair] { EditFigure(Field::OverrideMultiplier, row, MultiplierColumn, pair.Multiplier); });
   }
 
   void ShowFigure(Field field, int row, int column, float stored) {
@@ -160,7 +161,8 @@ void RateOverride(RatingRun& run) {
     if (run.Screen.Back() || run.Screen.Done()) return;
     const auto chain = static_cast<ChainKind>(choice - 1);
     ChainOverride(run, line, chain).Run();
-    if (chain == ChainKind::Premium && ShowsSecondChain(run.State, line)) ChainOverride(run, line, ChainKind::Second).Run();
+    if (chain == ChainKind::Premium && ShowsSecondChain(run.State, line))
+      ChainOverride(run, line, ChainKind::Second).Run();
   }
 }
 

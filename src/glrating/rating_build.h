@@ -33,10 +33,11 @@ struct RatingBuild {
 
 inline constexpr RatingBuild NewYork{.HasTerritoryClasses = true, .ConvertsPremiumBase = true};
 
-inline constexpr RatingBuild Hawaii{.Surcharge = Surcharge{.Rate = 0.02F,
-                                                           .InCents = true,
-                                                           .Name = "Hawaii Ins. Guar. Assoc. Surcharge - 2%",
-                                                           .NameWhenWaived = "Hawaii Ins. Guar. Assoc. Surcharge - N/A"}};
+inline constexpr RatingBuild Hawaii{.Surcharge =
+                                        Surcharge{.Rate = 0.02F,
+                                                  .InCents = true,
+                                                  .Name = "Hawaii Ins. Guar. Assoc. Surcharge - 2%",
+                                                  .NameWhenWaived = "Hawaii Ins. Guar. Assoc. Surcharge - N/A"}};
 
 inline constexpr RatingBuild NewJersey{.RoundsAdjustedRate = false,
                                        .SecondRateIsFirst = true,

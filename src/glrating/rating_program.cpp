@@ -21,7 +21,8 @@ bool ReopensCoverageScreen(const RatingRun& run) {
 
 [[noreturn]] void ChainToEntry(RatingRun& run) {
   ControlIntegers& control = run.State.ControlIntegers;
-  if (control.StartScreen == EntryScreen::None && ReopensCoverageScreen(run)) control.StartScreen = EntryScreen::Coverage;
+  if (control.StartScreen == EntryScreen::None && ReopensCoverageScreen(run))
+    control.StartScreen = EntryScreen::Coverage;
   control.ChangeMask = {};
   control.Output = false;
   control.GlobalRecompute = {};

@@ -70,7 +70,8 @@ float PolicyPremiumOther(const PremiumTotals& totals) { return totals.Other + to
 void HeaderCodes(GlCoverage& coverage) {
   PolicyIntegers& policy = coverage.PolicyIntegers;
   if (policy.RatingBasis == RatingBasis::Occurrence) policy.CoverageCode = 3;
-  if (policy.RatingBasis == RatingBasis::ClaimsMade) policy.CoverageCode = coverage.PolicyTexts.RetroDate.Empty() ? 4 : 1;
+  if (policy.RatingBasis == RatingBasis::ClaimsMade)
+    policy.CoverageCode = coverage.PolicyTexts.RetroDate.Empty() ? 4 : 1;
   policy.LimitsId = policy.LimitForm == LimitForm::Single ? 1 : 3;
   const bool unmodified = coverage.RmfFactors[rmf::Experience] == 1 && coverage.RmfFactors[rmf::Schedule] == 1;
   policy.ModificationCode = unmodified ? 9 : 1;

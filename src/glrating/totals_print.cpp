@@ -12,7 +12,8 @@ namespace qv::gl {
 namespace {
 
 void PrintSublineTotals(Report& report, const GlSharedState& state) {
-  constexpr BySubline<std::string_view> SublineNames{{"Premises/Ops (334)", "Prod/Com Ops (336)", "Own/Con/Prot (335)"}};
+  constexpr BySubline<std::string_view> SublineNames{
+      {"Premises/Ops (334)", "Prod/Com Ops (336)", "Own/Con/Prot (335)"}};
   const bool pro_rated = !state.FreshRatesSwitch;
   report.NewPage(2);
   report.PrintTitle("Subline Totals");
@@ -23,7 +24,8 @@ void PrintSublineTotals(Report& report, const GlSharedState& state) {
     const SublinePremium& premium = state.PremiumSummary.Sublines[subline];
     report.PrintReportLine(2);
     report.Print(SublineNames[subline]);
-    report.Print(Picture("##########", premium.LinePremiums, premium.Minimum) + Picture("$$##,###,###", premium.Premium));
+    report.Print(Picture("##########", premium.LinePremiums, premium.Minimum) +
+                 Picture("$$##,###,###", premium.Premium));
     report.Print(PadRight(state.SublineMinimumTable[subline].Source == PremiumSource::Minimum ? " MP" : "", 12));
     report.PrintLine(pro_rated ? Picture("$$#,###,###", premium.ProRated) : "");
     report.PrintLine();
@@ -46,7 +48,8 @@ void PrintMiscSection(Report& report, const Session& session, const RatingBuild&
   const std::vector<int> lines = MiscLinesInUse(state);
   if (lines.empty()) return;
 
-  const bool any_coding = std::ranges::any_of(state.MiscAmounts, [](const MiscAmounts& line) { return line.Coding != 0; });
+  const bool any_coding =
+      std::ranges::any_of(state.MiscAmounts, [](const MiscAmounts& line) { return line.Coding != 0; });
   const std::string pro_rata_heading = state.PolicyIntegers.ShowsProRata ? Blanks(5) + state.ProRataHeading.Text() : "";
   report.PrintReportLine(4, 5);
   report.PrintLine();
@@ -73,8 +76,8 @@ void PrintMiscSection(Report& report, const Session& session, const RatingBuild&
 void PrintCombinedMinimum(Report& report, const GlSharedState& state) {
   if (state.PolicyIntegers.HasCombinedMinimum != YesNo::Yes) return;
   const std::string rule = Repeat('-', 80);
-  const std::string minimum =
-      "Special Combined Minimum   " + Picture("$$#,###,###", state.PremiumSummary.TableListedMinimum[Subline::Premises]);
+  const std::string minimum = "Special Combined Minimum   " +
+                              Picture("$$#,###,###", state.PremiumSummary.TableListedMinimum[Subline::Premises]);
   report.PrintReportLine(7);
   for (const std::string_view text : std::initializer_list<std::string_view>{rule, "", minimum, "", rule, "", ""}) {
     report.PrintLine(text);

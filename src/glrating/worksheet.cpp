@@ -58,8 +58,8 @@ void PrintCodes(Report& report, const GlSharedState& state) {
   const PolicyIntegers& policy = state.PolicyIntegers;
   report.PrintReportLine(1);
   if (state.IsCancellation()) report.Print(NameOf(state.StatusNames, policy.Status) + " ");
-  report.PrintLine("Limits ID:" + PrintedNumber(policy.LimitsId) + "Coverage Code:" + PrintedNumber(policy.CoverageCode) +
-                   "Transition Year:" + PrintedNumber(policy.TransitionYear));
+  report.PrintLine("Limits ID:" + PrintedNumber(policy.LimitsId) + "Coverage Code:" +
+                   PrintedNumber(policy.CoverageCode) + "Transition Year:" + PrintedNumber(policy.TransitionYear));
 }
 
 void PrintPackageGroup(Report& report, const GlSharedState& state) {
@@ -81,7 +81,8 @@ void PrintFlaggedFactors(Report& report, const GlSharedState& state) {
   for (int item = 0; item < ItemCount; ++item) {
     if (!chosen.Has(item)) continue;
     const float factor = static_cast<float>(state.PolicyFactorIntegers.Items[item]) / 1000;
-    lines.push_back(NameOf(state.PolicyFactorTexts, item) + "  " + (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
+    lines.push_back(NameOf(state.PolicyFactorTexts, item) + "  " +
+                    (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
   }
   report.PrintReportLine(Length(lines) + 2);
   report.PrintHeading("Exclusions and Endorsements");
@@ -107,8 +108,9 @@ std::string DeductibleText(const GlSharedState& state, Subline subline) {
   constexpr EnumArray<DeductibleKind, std::string_view, 3, 2> Covered{{"BI", "PD", "BI/PD"}};
   const Deductible& deductible = state.LimitTables[subline];
   if (deductible.Kind <= DeductibleKind::None) return "No Deductible " + StateCodeText(deductible.Code);
-  return std::string(Covered[deductible.Kind]) + " Deduct: " + MoneyText(static_cast<float>(deductible.AmountInTens) * 10) +
-         StateCodeText(deductible.Code) + " " + NameOf(state.DeductibleBasisNames, deductible.Basis);
+  return std::string(Covered[deductible.Kind]) +
+         " Deduct: " + MoneyText(static_cast<float>(deductible.AmountInTens) * 10) + StateCodeText(deductible.Code) +
+         " " + NameOf(state.DeductibleBasisNames, deductible.Basis);
 }
 
 void PrintSubline(Report& report, const Session& session, Subline subline) {

@@ -12,6 +12,7 @@
 #include "platform/dos_path.h"
 #include "standins/glsetup/entry_screens.h"
 #include "standins/glsetup/manual.h"
+#include "standins/glsetup/rating_screens.h"
 #include "standins/glsetup/stored_coverage.h"
 #include "standins/glsetup/transaction.h"
 #include "standins/stand_in.h"
@@ -152,6 +153,8 @@ void FillScreens(const StandIn& setup, GlSharedState& state) {
   ScreenTables tables = setup.Screen.Tables;
   FillEntryTables(state);
   DefineEntryScreens(tables, state);
+  FillWorksheetTexts(state);
+  DefineRatingScreens(tables);
   state.ScreenTables.Pack(tables);
   state.ScreenTitle = setup.Screen.State.ScreenTitle;
 }
