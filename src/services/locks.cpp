@@ -59,6 +59,7 @@ LockResult CreateLockDir(const Machine& machine, const LockEntry& lock) {
     case DosError::AccessDenied:
       return LockResult::AlreadyOurs;
     case DosError::PathNotFound:
+    case DosError::DriveNotReady:
       return LockResult::Refused;
     default:
       return LockResult::Failed;
