@@ -103,10 +103,12 @@ void Catalog::WriteCatalogEntry(EntryMode mode, const PolicyPlace& place, Catalo
   const std::string key = KeyOf(Decode<PolicyDirectoryRecord>(bytes));
   const std::string index = IndexPath(directory_);
 
-  // An index that cannot be opened at all has said so, and does not stop the office from working.
   const IndexStatus added = HasIndex() ? IDXADD(files_, place.Slot, index, key) : IndexStatus::OpenFailed;
-  if (added != IndexStatus::Done && added != IndexStatus::OpenFailed) throw RunError(ErrorNumber::DiskFailure, index);
-
+  // An index that lacked this key would hide the policy. One that cannot even be searched does not stop the office.
+  if (added != IndexStatus::Done && HasIndex() &&
+      (added != IndexStatus::OpenFailed || IDXFIND(files_, index, key, 1).Status != IndexStatus::OpenFailed)) {
+    throw RunError(ErrorNumber::DiskFailure, index);
+  }
   file_.WriteRecord(place.Slot, bytes);
   if (mode == EntryMode::Copy) file_.Sync();  // The policy that was copied may be deleted next.
   if (mode == EntryMode::Update && added == IndexStatus::Done) KeepOnlyKey(files_, place.Slot, index, key);

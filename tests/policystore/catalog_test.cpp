@@ -23,7 +23,8 @@ class CatalogTest : public testing::Test {
  protected:
   void InstallIndex() { machine_.WriteFile("C:QVWISO00.NDX", EmptyIndex(PolicyKeyFields)); }
 
-  std::int32_t Add(const std::string& id, const CatalogColumns& columns = Acme, UsedSlot used = UsedSlot::TakeNextFree) {
+  std::int32_t Add(const std::string& id, const CatalogColumns& columns = Acme,
+                   UsedSlot used = UsedSlot::TakeNextFree) {
     return Catalog(files_, "C:").Add(EntryMode::Copy, {id, 2}, columns, used);
   }
 
@@ -122,7 +123,9 @@ TEST_F(CatalogTest, IndexAndScanAgree) {
   const std::vector<std::string> words = {"Acme", "Birch", "Cobalt", "Dunmore", "Elk", "Fjord", "Gypsum", "Hazel"};
   const std::vector<std::string> states = {"NY", "NJ", "HI", "++"};
   Random random(7);
-  const auto any = [&](const auto& list) { return list[static_cast<std::size_t>(random.Below(static_cast<int>(list.size())))]; };
+  const auto any = [&](const auto& list) {
+    return list[static_cast<std::size_t>(random.Below(static_cast<int>(list.size())))];
+  };
   const auto invented = [&] {
     return CatalogColumns{any(words) + " " + any(words), "GL-" + ZeroPadded(random.Below(900), 3), "Q", any(states),
                           "0" + NumberText(1 + random.Below(9)) + "/15/97"};
@@ -187,9 +190,8 @@ TEST_F(CatalogTest, WhateverFailsARenamedPolicyIsStillListed) {
   const FileContents before = ContentsOf(files_, "C:*.*");
   ForEveryFault([&](Fault fault, int nth) {
     for (const auto& [name, bytes] : before) machine_.WriteFile("C:" + name, bytes);
-    const bool struck = RunWithFault(files_, fault, nth, [&] {
-      Catalog(files_, "C:").WriteCatalogEntry(EntryMode::Update, place, {"Z"});
-    });
+    const bool struck = RunWithFault(files_, fault, nth,
+                                     [&] { Catalog(files_, "C:").WriteCatalogEntry(EntryMode::Update, place, {"Z"}); });
     const std::string listed_name = TrimRight(Catalog(files_, "C:").ReadEntry(1).Columns.InsuredName);
     EXPECT_THAT(Search({.InsuredName = listed_name}), ElementsAre("00001"));
     return struck;

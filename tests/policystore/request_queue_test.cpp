@@ -18,7 +18,9 @@ class RequestQueueTest : public testing::Test {
   }
 
   void Toggle() { ToggleInterfaceRequest(machine_, work_, 1, policy_, {"ANN", "SECRET"}); }
-  std::string Slot(std::size_t position, std::size_t size) { return machine_.ReadFile("C:QVDF").substr(position - 1, size); }
+  std::string Slot(std::size_t position, std::size_t size) {
+    return machine_.ReadFile("C:QVDF").substr(position - 1, size);
+  }
 
   TestMachine machine_;
   WorkRecord work_;
@@ -29,7 +31,12 @@ TEST_F(RequestQueueTest, BytesOfARequestQueuedWithdrawnAndQueuedAgain) {
   Toggle();
   const auto request = [&](int number) {
     return RawBytes(192, ' ',
-                    {{1, Word(number)}, {3, Slot(3, 122)}, {125, Long(1)}, {129, "001"}, {134, "ANN"}, {154, "SECRET"},
+                    {{1, Word(number)},
+                     {3, Slot(3, 122)},
+                     {125, Long(1)},
+                     {129, "001"},
+                     {134, "ANN"},
+                     {154, "SECRET"},
                      {164, "GL-100"}});
   };
   EXPECT_EQ(policy_.Transfer, TransferStatus::Queued);

@@ -62,7 +62,9 @@ TEST_F(StorageAreasTest, ReportsEachUnusableAreaOnce) {
 }
 
 TEST_F(StorageAreasTest, LocatesTheFirstAreaOfANumber) {
-  const auto locate = [&](std::int16_t number) { return LocateStorageArea(files_, "C:", number, AreaAccess::ByFullPath); };
+  const auto locate = [&](std::int16_t number) {
+    return LocateStorageArea(files_, "C:", number, AreaAccess::ByFullPath);
+  };
   EXPECT_EQ(locate(1).Path, "C:");
 
   ListAreas(Area(1, "P:\\AREA", 4) + Area(1, "W:", 2) + Area(2, "W:", 1) + Area(3, "W:", 8) + Area(4, "P:\\GONE", 2));

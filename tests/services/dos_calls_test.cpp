@@ -43,7 +43,8 @@ TEST(DosCalls, ACopyIsWholeOrReported) {
     TestMachine machine;
     machine.WriteFile("C:A", contents);
     FileCopy result = FileCopy::WriteFailed;
-    const bool struck = RunWithFault(machine.Files, fault, nth, [&] { result = CopyFileAsm(machine.Files, "C:A ", "W:B "); });
+    const bool struck =
+        RunWithFault(machine.Files, fault, nth, [&] { result = CopyFileAsm(machine.Files, "C:A ", "W:B "); });
     if (fault == Fault::IoError) {
       EXPECT_EQ(result == FileCopy::Done, !struck);
     }

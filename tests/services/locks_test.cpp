@@ -56,7 +56,8 @@ TEST(Locks, OnlyItsOwnerHoldsAndFreesALock) {
 
 TEST(Locks, ALockWhoseOwnerCannotBeMadeDoesNotStay) {
   TestMachine machine;
-  RunWithFault(machine.Files, Fault::IoError, 2, [&] { EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::Failed); });
+  RunWithFault(machine.Files, Fault::IoError, 2,
+               [&] { EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::Failed); });
   EXPECT_THAT(machine.Files.ListDirectories("W:"), IsEmpty());
 }
 

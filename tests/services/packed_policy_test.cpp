@@ -24,8 +24,9 @@ std::string LineFile(const std::string& id = "12345") {
 }
 
 std::string RawMember(const std::string& name, int header_size, const std::string& contents) {
-  return RawBytes(static_cast<std::size_t>(header_size), 0,
-                  {{1, Word(31000)}, {3, name}, {14, Long(static_cast<int>(contents.size()))}, {18, Word(header_size)}}) +
+  return RawBytes(
+             static_cast<std::size_t>(header_size), 0,
+             {{1, Word(31000)}, {3, name}, {14, Long(static_cast<int>(contents.size()))}, {18, Word(header_size)}}) +
          contents;
 }
 
@@ -35,7 +36,9 @@ class PackedPolicyTest : public testing::Test {
     for (const auto& [name, bytes] : contents) machine_.WriteFile("C:" + name, bytes);
   }
   FileContents Stored() const { return ContentsOf(files_, "C:*.*"); }
-  PackResult Copy(std::string_view target = "RGN00007.") { return CopyPolicyFiles(files_, "12345", target, "C:", "W:"); }
+  PackResult Copy(std::string_view target = "RGN00007.") {
+    return CopyPolicyFiles(files_, "12345", target, "C:", "W:");
+  }
   PackResult Unpack() { return UnpackPolicyFiles(files_, "12345", "C:"); }
 
   TestMachine machine_;
@@ -52,10 +55,9 @@ TEST_F(PackedPolicyTest, BytesOfARenumberedCopy) {
          {"FGN12345", ""},
          {"FGN12345.TMP", "work"},
          {"GNY12346", LineFile("12346")}});
-  const std::string expected = PolicyFile(1, "00007") + LineFile("00007") +
-                               RawMember("_AB00007XYZ", 28, std::string(100, 'a')) +
-                               RawMember("_CD00007   ", 19, std::string(109, 'c')) +
-                               RawMember("_EF00007X  ", 146, std::string(110, 'e'));
+  const std::string expected =
+      PolicyFile(1, "00007") + LineFile("00007") + RawMember("_AB00007XYZ", 28, std::string(100, 'a')) +
+      RawMember("_CD00007   ", 19, std::string(109, 'c')) + RawMember("_EF00007X  ", 146, std::string(110, 'e'));
   ASSERT_EQ(Copy(), PackResult::Done);
   EXPECT_EQ(machine_.ReadFile("W:RGN00007"), expected);
 
