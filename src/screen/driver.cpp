@@ -158,7 +158,7 @@ class Screen::Asking {
     }
     std::string beneath = shown_;
     answer_ = TakesLine(field_, question_) ? ReadLine(beneath) : ReadOneKey(beneath);
-    typed_width_ = question_.Secret ? 0 : Length(beneath);
+    typed_width_ = question_.Secret ? 0 : std::max(Length(beneath), Length(answer_));
     changed_ = false;
     if (const auto verdict = ObeyToken(beneath)) return *verdict;
 

@@ -1,0 +1,141 @@
+#include "glentry/rules.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "common/text.h"
+#include "glentry/class_code.h"
+#include "glentry/statuses.h"
+#include "glentry/territories.h"
+#include "support/test_machine.h"
+
+namespace qv::glentry {
+namespace {
+
+using testing::ElementsAre;
+using enum gl::LineStatus;
+
+class Entry : public testing::Test {
+ protected:
+  void AddLine(Subline subline, LineStatus status) {
+    const std::int16_t number = ++state.PolicyIntegers.HighestLine;
+    state.LineIndex[number] = {.LineRecord = number, .Subline = subline, .Status = status};
+  }
+  std::vector<LineStatus> Statuses() const {
+    std::vector<LineStatus> statuses;
+    for (int line = 1; line <= state.PolicyIntegers.HighestLine; ++line) statuses.push_back(state.LineIndex[line].Status);
+    return statuses;
+  }
+
+  std::unique_ptr<GlSharedState> block = std::make_unique<GlSharedState>();
+  GlSharedState& state = *block;
+  gl::BySubline<LineStatus>& sublines = state.PolicyIntegers.SublineStatus;
+};
+
+TEST_F(Entry, BoroughsEndAtTheirEdges) {
+  const std::pair<int, std::string_view> cases[] = {{137, "Manhattan"}, {138, ""},       {139, ""},        {140, "Brooklyn"},
+                                                    {161, "Brooklyn"},  {162, "Queens"}, {179, "Queens"},  {180, ""},
+                                                    {181, "Bronx"},     {198, "Bronx"},  {199, "Richmond"}, {200, ""}};
+  for (const auto& [territory, name] : cases) EXPECT_EQ(BoroughName(territory), name) << territory;
+}
+
+TEST_F(Entry, TwoOverriddenFactorsLeaveTheProductsNegative) {
+  std::ranges::fill(state.RmfFactors, 1.0F);
+  state.RmfFactors[gl::rmf::Experience] = state.RmfFactors[gl::rmf::Schedule] = 0.9F;
+  state.RmfFactors[gl::rmf::Option] = state.RmfFactors[gl::rmf::Deviation] = -0.5F;
+  state.JudgmentFactors = FlagWord::All();
+  state.MinimumFactors = {gl::rmf::Option, gl::rmf::Deviation};
+
+  FactorProducts(state);
+
+  EXPECT_EQ(state.RmfFactors[gl::rmf::Product], -0.2F);  // .5 x (.9 + .9 - 1) x .5
+  EXPECT_EQ(state.PremiumSummary.JudgmentModification, -0.2F);
+  EXPECT_EQ(state.PremiumSummary.MinimumModification, -0.25F);
+}
+
+TEST_F(Entry, OptionalItemsExcludeTheirRivalsAndMultiply) {
+  FlagWord items;
+  for (const int item : {0, 1, 6, 8, 7}) ChooseOptionalItem(items, item);
+  EXPECT_EQ(items, (FlagWord{1, 6, 7}));
+
+  gl::PolicyFactorIntegers factors{.Items = {{900, 950, 500, 0, 0, 0, 930}}};
+  MultiplyOptionalItems(items, factors);
+  EXPECT_EQ(factors.PremisesFactor, 884);  // .95 x .93 = .8835
+  EXPECT_EQ(factors.ProductsFactor, 930);
+}
+
+TEST_F(Entry, ADeletedSublineComesBackWithoutTheLinesDeletedBefore) {
+  sublines = {{Unchanged, Unchanged, None}};
+  AddLine(Subline::Premises, Unchanged);
+  AddLine(Subline::Products, Unchanged);
+  AddLine(Subline::Premises, DeletedEarlier);
+
+  EXPECT_TRUE(DeleteSubline(state, Subline::Premises));
+  EXPECT_FALSE(DeleteSubline(state, Subline::Premises));
+  EXPECT_FALSE(DeleteSubline(state, Subline::OwnersContractors));
+  RecomputeStatuses(state);
+  EXPECT_THAT(Statuses(), ElementsAre(Deleted, Unchanged, DeletedEarlier));
+  EXPECT_EQ(state.LineIndex[4], gl::LineIndexRow{});
+  EXPECT_EQ(state.PolicyIntegers.Status, Rated);
+
+  RestoreSubline(state, Subline::Premises);
+  RecomputeStatuses(state);
+  EXPECT_THAT(Statuses(), ElementsAre(Unchanged, Unchanged, DeletedEarlier));
+  EXPECT_EQ(state.PolicyIntegers.Status, Unchanged);
+  EXPECT_EQ(state.SublineMinimumTable[Subline::Premises].LineCount, 1);
+}
+
+TEST_F(Entry, ASublineHasChangedExactlyWhenOneOfItsLinesHas) {
+  sublines = {{Unchanged, Rated, None}};
+  AddLine(Subline::Premises, Added);
+  AddLine(Subline::Products, Unchanged);
+  RecomputeStatuses(state);
+  EXPECT_THAT(sublines.Elements, ElementsAre(Rated, Unchanged, None));
+}
+
+TEST_F(Entry, TheTerritoryListGetsTerserAsItGrows) {
+  for (int entry = 0; entry < 30; ++entry) {
+    state.PickPositions[entry] = static_cast<std::int16_t>(801 + entry % 15 * 100 + entry / 15 * 40);
+    state.TerritoryPickTexts[entry] = {.Code = "001", .Name = "Town"};
+  }
+  state.PickPositions[30] = 2341;
+  const auto menu = [&](std::int16_t count) {
+    state.TerritoryPickRanges[Subline::Premises].RowCount = count;
+    return TerritoryMenu(state, Subline::Premises);
+  };
+
+  EXPECT_EQ(menu(10).Items[0], "Territory Code 001\rTown\r");
+  EXPECT_THAT(menu(10).Positions, ElementsAre(801, 1101, 1401, 1701, 2001, 841, 1141, 1441, 1741, 2041, 2341));
+  EXPECT_EQ(menu(13).Items[0], "Territory Code 001\rTown");
+  EXPECT_EQ(menu(13).Positions[8], 841);  // The eighth item ends below the first column.
+  EXPECT_EQ(menu(14).Items[0], "001 Town");
+  EXPECT_EQ(menu(14).Positions.back(), 2201);
+}
+
+TEST_F(Entry, TheSearchListsASublinesClassesByTheStartOfTheirDescriptions) {
+  using gl::ClassFlag;
+  TestMachine machine;
+  gl::WriteClassTable(
+      machine.Files, "C:CLASSES",
+      {{.ClassCode = 10001, .PremisesLimitLevel = 1, .Description = Repeat('.', 195) + "Roofing"},
+       {.ClassCode = 10002, .PremisesLimitLevel = 1, .Description = Repeat('.', 196) + "Roofing"},
+       {.ClassCode = 10003, .ProductsLimitLevel = 1, .Description = "Fireproofing"},
+       {.ClassCode = 10004, .ClassFlags = {ClassFlag::OwnersContractors}, .Description = "roof"},
+       {.ClassCode = 10005, .ClassFlags = {ClassFlag::OwnersContractors, ClassFlag::Premises}, .Description = "roof"}});
+  const gl::ClassRateTableFile table(machine.Files, "C:CLASSES");
+  const auto found = [&](Subline subline, std::string_view key) {
+    std::vector<float> codes;
+    for (const auto& entry : SearchClassCodes(table, subline, key, 1).Entries) codes.push_back(entry.ClassCode);
+    return codes;
+  };
+
+  EXPECT_THAT(found(Subline::Premises, "ROOF"), ElementsAre(10001));
+  EXPECT_THAT(found(Subline::Premises, ""), ElementsAre(10001, 10002));
+  EXPECT_THAT(found(Subline::Products, "ROOF"), ElementsAre(10003));
+  EXPECT_THAT(found(Subline::OwnersContractors, "ROOF"), ElementsAre(10004));
+}
+
+}  // namespace
+}  // namespace qv::glentry
