@@ -204,7 +204,7 @@ void DefineLinePrompts(ScreenTables& screens, const gl::GlSharedState& state) {
       {Field::ClassCode, R"(\E \1\C \N\0 or \1Search Key)", {.Kind = FieldKind::Text}},
       {Field::ClassChoice,
        R"(\@2001\0\S a class by its \1#\@2040\0For the \1Next Page \0\J \1Return)"
-       R"(\@2140\0To \1Go Back \0\J \1F1\0, to \1Quit F2\0\@2201\.)",
+       R"(\@2101\0(on a full page, then Return)\@2140To \1Go Back \0\J \1F1\0, to \1Quit F2\0\@2201\.)",
        {.Flags = {FieldFlag::HideValue}}},
       {Field::NoClassFound, R"(\@0601\3No more classes match.\0)", Message},
       {Field::Description, R"(\E the \1Description \0of the operations)", {.Kind = FieldKind::Text}},
