@@ -7,6 +7,7 @@
 #include "glentry/coverage_screen.h"
 #include "glentry/policy_steps.h"
 #include "glentry/screen_loop.h"
+#include "glentry/statuses.h"
 #include "glentry/ways_out.h"
 
 namespace qv::glentry {
@@ -24,7 +25,9 @@ void OpenAndCheckClassTable(Session& session) {
 [[noreturn]] void EnterNewCoverage(Session& session) {
   PolicyStepSequence(session);
   GlSharedState& state = session.State;
-  state.ForceRecompute = state.ControlIntegers.RateAll = state.ControlIntegers.Output = true;
+  state.ControlIntegers.RateAll = state.ControlIntegers.Output = true;
+  // Forcing would take away the rate just typed for the second chain of an owners and contractors line.
+  state.ForceRecompute = !SublinesInForce(state).Has(Subline::OwnersContractors);
   ChainToRating(session);
 }
 
