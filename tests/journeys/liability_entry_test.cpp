@@ -22,7 +22,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr std::string_view LineFile = "W:GNY00001";
+constexpr std::string_view LineFile = R"(P:\POLICIES\GNY00001)";
+constexpr std::string_view PolicyFile = R"(P:\POLICIES\RGN00001)";
 constexpr std::string_view ClassPrompt = "Code Number or Search Key";
 
 class LiabilityEntry : public testing::Test {
@@ -99,7 +100,7 @@ class LiabilityEntry : public testing::Test {
     return line;
   }
 
-  CoverageEntry StoredCoverage() { return DecodePolicy(office.Read("W:RGN00001")).Coverages[Coverage::GeneralLiability]; }
+  CoverageEntry StoredCoverage() { return DecodePolicy(office.Read(PolicyFile)).Coverages[Coverage::GeneralLiability]; }
 
   Office office;
   Operator clerk = office.StartShell();
@@ -115,7 +116,8 @@ TEST_F(LiabilityEntry, AFirstQuoteFromTheBannerToThePrintedPolicy) {
   EXPECT_THAT(PrintWorksheet(clerk, office), AllOf(Shows("$1,750"), Shows("$450"), Shows("Total Premium $2,200")));
 
   clerk.Press("Target Premium", F2);
-  EXPECT_THAT(clerk.Screen(), Shows("General Liability $2,200"));
+  clerk.Press("For Next Page", F3);
+  EXPECT_THAT(clerk.Screen(), Shows("General Liability $2200.00"));
   LeaveCoverageMenu(clerk);
   const std::size_t printed_before = office.Printed().size();
   clerk.Choose("Print Entire Policy");
@@ -123,7 +125,7 @@ TEST_F(LiabilityEntry, AFirstQuoteFromTheBannerToThePrintedPolicy) {
   clerk.Choose("Print to Printer");
   clerk.Press(F2);
   EXPECT_THAT(office.Printed().substr(printed_before),
-              AllOf(Shows("Hardware Stores"), Shows("Total Premium $2,200"), Shows("General Liability Premium $2200.00")));
+              AllOf(Shows("Hardware Stores"), Shows("Total Premium $2,200"), Shows("General Liability $2200.00")));
 }
 
 TEST_F(LiabilityEntry, ANewCoverageWithAFactorAnExclusionAndADeductible) {
