@@ -82,7 +82,7 @@ bool RecalculateCoverage(Session& session) {
   if (!RequestRecalculation(session, state.ControlIntegers.GlobalRecompute)) return false;
   state.PremiumSummary.PackageFactor = 1;
   for (gl::Deductible& deductible : state.LimitTables) {
-    if (deductible.Kind == gl::DeductibleKind::None) deductible.Code = 1;
+    if (deductible.Kind == gl::DeductibleKind::None) deductible.Code = gl::NoDeductibleCode;
   }
   RefreshOptionFactors(state);
   return true;

@@ -29,10 +29,13 @@ void TakePremiumBase(const GlSharedState& state, const ClassTableEntry& entry, C
   if (kind != 0) line.BatchTexts.BaseSymbol = NameOf(state.BasisSymbols, kind);
 }
 
+// A class has no level on a subline that it is not meant for; there the operator's stands.
+bool IsLimitLevel(int level) { return level > 0 && level <= HighestLimitLevel; }
+
 void TakeClassIntegers(const ClassTableEntry& entry, LineIntegers& integers) {
   integers.ClassState = Lookup::Found;
-  if (entry.PremisesLimitLevel <= HighestLimitLevel) integers.PremisesLimitLevel = entry.PremisesLimitLevel;
-  if (entry.ProductsLimitLevel <= HighestLimitLevel) integers.ProductsLimitLevel = entry.ProductsLimitLevel;
+  if (IsLimitLevel(entry.PremisesLimitLevel)) integers.PremisesLimitLevel = entry.PremisesLimitLevel;
+  if (IsLimitLevel(entry.ProductsLimitLevel)) integers.ProductsLimitLevel = entry.ProductsLimitLevel;
   integers.ClassFlags = entry.ClassFlags;
   integers.BoundKind = entry.BoundKind;
 }

@@ -25,7 +25,8 @@ class Entry : public testing::Test {
   }
   std::vector<LineStatus> Statuses() const {
     std::vector<LineStatus> statuses;
-    for (int line = 1; line <= state.PolicyIntegers.HighestLine; ++line) statuses.push_back(state.LineIndex[line].Status);
+    for (int line = 1; line <= state.PolicyIntegers.HighestLine; ++line)
+      statuses.push_back(state.LineIndex[line].Status);
     return statuses;
   }
 
@@ -35,9 +36,9 @@ class Entry : public testing::Test {
 };
 
 TEST_F(Entry, BoroughsEndAtTheirEdges) {
-  const std::pair<int, std::string_view> cases[] = {{137, "Manhattan"}, {138, ""},       {139, ""},        {140, "Brooklyn"},
-                                                    {161, "Brooklyn"},  {162, "Queens"}, {179, "Queens"},  {180, ""},
-                                                    {181, "Bronx"},     {198, "Bronx"},  {199, "Richmond"}, {200, ""}};
+  const std::pair<int, std::string_view> cases[] = {
+      {137, "Manhattan"}, {138, ""}, {139, ""},      {140, "Brooklyn"}, {161, "Brooklyn"}, {162, "Queens"},
+      {179, "Queens"},    {180, ""}, {181, "Bronx"}, {198, "Bronx"},    {199, "Richmond"}, {200, ""}};
   for (const auto& [territory, name] : cases) EXPECT_EQ(BoroughName(territory), name) << territory;
 }
 

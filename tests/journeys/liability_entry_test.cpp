@@ -196,9 +196,29 @@ TEST_F(LiabilityEntry, AClassIsFoundByAWordOrTakenWithoutAnEntry) {
   RateNewCoverage(clerk);
 
   // 4.00 x 1.25 = 5.00, x 1.25 for the limits of table 1, x 100 = 625; and 1750 for the hardware store.
-  EXPECT_THAT(PrintWorksheet(clerk, office), AllOf(Shows("Dummy Code"), Shows("Kite Repair"), Shows("4.00 * 1.250"),
-                                                   Shows("Total Premium $2,375")));
+  EXPECT_THAT(PrintWorksheet(clerk, office),
+              AllOf(Shows("Dummy Code"), Shows("Kite Repair"), Shows("4.00 * 1.250"), Shows("Total Premium $2,375")));
   EXPECT_EQ(StoredLine(2).LineOverrideBits.Stored() & 0x78, 1 << 3);  // The loss cost of the first column.
+}
+
+TEST_F(LiabilityEntry, AClassOfAnotherSublineIsRatedWithTheOperatorsAnswers) {
+  StartCoverage();
+  clerk.Choose("Products and Completed Operations");
+  clerk.Choose("Combined Single Limit");
+  clerk.Choose("$500,000");
+  clerk.Choose("$1,000,000");
+  clerk.Choose("No Deductible");
+  clerk.Answer(ClassPrompt, "43030");
+  clerk.Press("Class code 43030 is not", F3);
+  clerk.Answer("Description", "Popcorn");
+  clerk.Choose("Table B");
+  clerk.Press("Location Number", Return + Return);
+  clerk.Choose("Admissions");
+  clerk.Answer("Amount of Premium Base", "100000");
+  clerk.Answer("Basic Limits Rate", "5");
+  clerk.Press("Minimum Premium", Return);
+  RateNewCoverage(clerk);
+  EXPECT_THAT(PrintWorksheet(clerk, office), Shows("Total Premium $900"));  // 5 x 1.20 x 1.50 x 100
 }
 
 TEST_F(LiabilityEntry, AReopenedCoverageIsChangedOnItsScreens) {
@@ -235,7 +255,8 @@ TEST_F(LiabilityEntry, ALineTakesAnotherClassTerritoryAndRate) {
   clerk.Answer("Enter Code Number", "10220");
   clerk.Choose("Territory");
   clerk.Choose("Territory Code 001");
-  EXPECT_THAT(Worksheet(), AllOf(Shows("Bakeries"), Shows("Total Premium $2,970")));  // 1.20 x 2 x 1.50 x 1.40 x 500 + 450
+  EXPECT_THAT(Worksheet(),
+              AllOf(Shows("Bakeries"), Shows("Total Premium $2,970")));  // 1.20 x 2 x 1.50 x 1.40 x 500 + 450
 
   clerk.Choose("Rate");
   clerk.Answer("? 3.6", "3");
@@ -352,7 +373,8 @@ TEST_F(LiabilityEntry, LimitsThatTheTablesLackTakeTheOperatorsFactors) {
   OpenSubline();
   clerk.Choose("Increased Limits Factors");
   for (const std::string_view table : {"table 1", "table 2", "table 3"}) clerk.Answer(table, "4");
-  EXPECT_THAT(Worksheet(), AllOf(Shows("$32,000,000/$32,000,000"), Shows("Total Premium $5,900")));  // 2.50 x 4 x 500 + 900
+  EXPECT_THAT(Worksheet(),
+              AllOf(Shows("$32,000,000/$32,000,000"), Shows("Total Premium $5,900")));  // 2.50 x 4 x 500 + 900
 }
 
 TEST_F(LiabilityEntry, ATerritoryClassIsRatedByCityTerritoryWhereThatHasARate) {
@@ -405,7 +427,8 @@ TEST_F(LiabilityEntry, APackagePolicyTakesTheFactorOfItsPlanAndGroup) {
   StartPremises(clerk);
   EnterClass(clerk);
   RateNewCoverage(clerk);
-  EXPECT_THAT(PrintWorksheet(clerk, office), AllOf(Shows("Preferred Package"), Shows("Total Premium $1,760")));  // x .80
+  EXPECT_THAT(PrintWorksheet(clerk, office),
+              AllOf(Shows("Preferred Package"), Shows("Total Premium $1,760")));  // x .80
 }
 
 TEST_F(LiabilityEntry, ACoverageWithoutLinesHasNoLimitsNoTargetAndLeavesNothing) {

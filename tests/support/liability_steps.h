@@ -20,7 +20,8 @@ void ChooseLiability(Operator& clerk);
 // From there, for a new coverage with no modification and no exclusion, to the list of sublines.
 void PassCoverageQuestions(Operator& clerk);
 // From the list of sublines to the first class code: premises, with a single limit and no deductible.
-void StartPremises(Operator& clerk, std::string_view occurrence = "$500,000", std::string_view aggregate = "$1,000,000");
+void StartPremises(Operator& clerk, std::string_view occurrence = "$500,000",
+                   std::string_view aggregate = "$1,000,000");
 // From a class code to the next. The class must have published rates; it gets its products line where one is offered.
 void EnterClass(Operator& clerk, const ClassOutline& line = {});
 // Everything after the class code, up to the amount of the premium base.
