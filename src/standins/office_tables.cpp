@@ -190,10 +190,11 @@ void WriteRecordKeepingCounter(const FileSystem& files, Installation office) {
   WriteInstallationRecord(files, office.InstallationPath(), office.Record);
 }
 
-// An empty index beside a catalog would hide its policies from every search.
-void WriteIndexOfNewCatalog(const FileSystem& files, const std::string& system_drive) {
-  if (files.Exists(IndexPath(system_drive)) || files.Exists(CatalogPath(system_drive))) return;
-  files.Replace(IndexPath(system_drive), EmptyIndex(PolicyKeyFields));
+// A catalog that has no index gets none: an empty one would hide its policies from every search.
+void WriteNewCatalog(const FileSystem& files, const std::string& system_drive) {
+  if (files.Exists(CatalogPath(system_drive))) return;
+  if (!files.Exists(IndexPath(system_drive))) files.Replace(IndexPath(system_drive), EmptyIndex(PolicyKeyFields));
+  files.Open(CatalogPath(system_drive), OpenMode::Random).Close();
 }
 
 }  // namespace
@@ -239,7 +240,7 @@ void PlanOffice(const Tables& tables, const Installation& office, InstallPlan& p
   }
   plan.Add([office](const FileSystem& files) {
     WriteRecordKeepingCounter(files, office);
-    WriteIndexOfNewCatalog(files, office.Drives.System);
+    WriteNewCatalog(files, office.Drives.System);
   });
 }
 

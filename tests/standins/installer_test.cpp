@@ -36,6 +36,7 @@ TEST(InstallerTest, WritesEachDesksWorkFile) {
   for (int slot = 0; slot < 6; ++slot) drives += TextAt(work, 392 + 14 * slot, 1);
   EXPECT_EQ(drives, "CPCXAC");
   EXPECT_EQ(TextAt(work, 503, 5), std::string("S:PS\0", 5));
+  EXPECT_EQ(machine.ReadFile("S:QVDF"), "");
   EXPECT_EQ(machine.ReadFile("S:QVWISO00.NDX").size(), 23936U);
   EXPECT_EQ(machine.ReadFile("C:QVUSER.UTL"), "0,GALPER01.EXE,Policy Selection\r\n");
 }
