@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "policystore/fire_line_file.h"
 #include "policystore/policy_file.h"
+#include "support/liability_steps.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 
@@ -198,6 +199,33 @@ TEST_F(MultiState, ExperienceRatingComesBackToTheLineMenu) {
   EXPECT_THAT(clerk.Screen(), Shows("1 - Property $250.00M"));
   clerk.Press(F2);
   clerk.See("Policy Totals Option");
+}
+
+// Hardware stores in New York's territory 004 pay 3.50 for premises and .90 for products on each $1,000 of sales.
+TEST_F(MultiState, GeneralLiabilityRunsThroughItsOwnProgramsAndIsCancelledByTheFollowUp) {
+  Operator clerk = StartPolicy();
+  RateProperty(clerk);
+  clerk.Press("States", F2);
+  ChooseStates(clerk, "General Liability", {"New York"});
+  PassCoverageQuestions(clerk);
+  StartPremises(clerk);
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  clerk.Press(F2);
+  clerk.Press("Target Premium", F2);
+  clerk.See("New York 2200.00");
+  LeaveCoordinator(clerk);
+  clerk.Press(F2);
+
+  clerk.Choose("Print Entire Policy");
+  clerk.Choose("Detailed Printout");
+  PrintTotalsLater(clerk);
+  EXPECT_THAT(office_.Read("W:QV.PRT"), AllOf(Shows("Hardware Stores"), Shows("Premises/Oper $1750.00"),
+                                              Shows("Products/Comp Oper $450.00"), Shows("Total Premium $2600.00")));
+
+  CancelAtHalfTerm(clerk);
+  EXPECT_THAT(office_.Read("W:QV.PRT"),
+              AllOf(Shows("Total General Liability Return $1100.00"), Shows("Total Premium $2600.00 $1300.00")));
 }
 
 using StateProgram = MultiState;
