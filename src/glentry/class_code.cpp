@@ -22,8 +22,8 @@ constexpr int PageSize = 10;
 constexpr int SearchedWidth = 199;
 constexpr int ListedWidth = 69;
 constexpr int RuleWidth = 79;
-constexpr float LowestCode = 10'000;
-constexpr float HighestCode = 999'999;
+constexpr double LowestCode = 10'000;
+constexpr double HighestCode = 999'999;
 
 bool IsListedFor(const ClassTableEntry& entry, Subline subline) {
   if (subline == Subline::OwnersContractors) return entry.ClassFlags == Flags{ClassFlag::OwnersContractors};
@@ -94,7 +94,7 @@ bool AskCodeOrKey(Session& session, CodeUse use, std::string& text) {
   while (AskAboutLine(session, Field::ClassCode, text, question) && !session.Screen.Done()) {
     text = session.Screen.Answer();
     const double code = NumberValue(text);
-    if (code <= 0 || (code >= double{LowestCode} && code <= double{HighestCode})) return true;
+    if (code <= 0 || (code >= LowestCode && code <= HighestCode)) return true;
   }
   return false;
 }

@@ -10,7 +10,7 @@
 
 namespace qv::glentry {
 
-// The table stays open as long as the object lives.
+// There is no CloseClassTable to forget: the table closes when the object goes.
 gl::ClassRateTableFile OpenClassTable(const Session& session);
 std::string ClassTablePath(const GlSharedState& state);
 

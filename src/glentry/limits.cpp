@@ -85,7 +85,7 @@ void TypeSubLimit(Session& session, const SubLimit& limit) {
   const bool typed_before = FindInLimitsList(limit.List, limit.Amount).Listed == Lookup::Missing;
   float dollars = typed_before ? static_cast<float>(limit.Amount * Thousand) : 0;
   NameSubLimit(session, limit);
-  if (Ask(session, Field::TypedLimit, dollars, {.LowerLimit = Thousand, .UpperLimit = 32'000'000})) {
+  if (Ask(session, Field::TypedLimit, dollars, {.LowerLimit = Thousand, .UpperLimit = 32'000'000.0F})) {
     limit.Amount = ToInt16(dollars / Thousand);
   }
 }

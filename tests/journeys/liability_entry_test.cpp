@@ -377,6 +377,26 @@ TEST_F(LiabilityEntry, LimitsThatTheTablesLackTakeTheOperatorsFactors) {
               AllOf(Shows("$32,000,000/$32,000,000"), Shows("Total Premium $5,900")));  // 2.50 x 4 x 500 + 900
 }
 
+TEST_F(LiabilityEntry, NewLimitsAndANewDeductibleRateTheLinesAgain) {
+  Quote();
+  clerk.Choose("Limits of Liability");
+  clerk.Choose("Split Limits");
+  for (const std::string_view amount : {"$500,000", "$1,000,000", "$100,000", "$200,000"}) clerk.Choose(amount);
+  // Premises 2.50 x (.80 x 1.40 + .20 x 1 + .02) x 500 = 1675.
+  // Products .85 x 1.50 + .15 x 1 + .01 = 1.435, which as a rate is 1.44; x .60 x 500 = 432.
+  EXPECT_THAT(Worksheet(), Shows("Total Premium $2,107"));
+
+  OpenSubline();
+  clerk.Choose("Deductible");
+  clerk.Choose("Bodily Injury");
+  clerk.Choose("Per Claim");
+  clerk.Choose("Other");
+  clerk.Answer("Amount in dollars", "750");
+  for (const std::string_view table : {"table 1", "table 2", "table 3"}) clerk.Answer(table, ".14");
+  clerk.Answer("Statistical code", "19");
+  EXPECT_THAT(Worksheet(), AllOf(Shows("BI Deduct: $750"), Shows("Total Premium $1,932")));  // 2.50 x 1.20 x 500 + 432
+}
+
 TEST_F(LiabilityEntry, ATerritoryClassIsRatedByCityTerritoryWhereThatHasARate) {
   StartCoverage();
   StartPremises(clerk);
@@ -433,6 +453,12 @@ TEST_F(LiabilityEntry, APackagePolicyTakesTheFactorOfItsPlanAndGroup) {
 
 TEST_F(LiabilityEntry, ACoverageWithoutLinesHasNoLimitsNoTargetAndLeavesNothing) {
   StartCoverage();
+  for (const std::string_view prompt : {"Sublines", "Exclusions", "Coverage Form", "Transition Year", "RMF"}) {
+    clerk.Press(prompt, F1);
+  }
+  EXPECT_FALSE(office.Exists(LineFile));
+  ChooseLiability(clerk);
+  PassCoverageQuestions(clerk);
   clerk.Press(F2);
   clerk.Press("Print to Printer", F2);
   clerk.Press("Limits of Liability", "7" + Return);

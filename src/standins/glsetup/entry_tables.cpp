@@ -9,7 +9,6 @@
 namespace qv::standins {
 namespace {
 
-using gl::LineStatus;
 using gl::Subline;
 
 struct PackageGroup {
@@ -114,7 +113,7 @@ void FillEntryTables(gl::GlSharedState& state) {
   FillPickPositions(state);
   state.CodeRanges = {{{{10000, 19999}, {40000, 49999}, {50000, 59999}, {60000, 69999}, {90000, 99999}}}};
 
-  using enum LineStatus;
+  using enum gl::LineStatus;
   state.StatusTransitionTable = {
       .WhenDeleted = {{None, None, None, DeletedEarlier, Deleted, Rated, Deleted, DeletedEarlier}},
       .WhenChosen = {{Added, FullTerm, Added, Reinstated, Unchanged, Rated, Unchanged, Reinstated}},
