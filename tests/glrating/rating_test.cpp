@@ -1,0 +1,188 @@
+// The rules of rating, without screens or files.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "glrating/library/multiplier_file.h"
+#include "glrating/library/premium_base.h"
+#include "glrating/library/rules.h"
+#include "glrating/line_rating.h"
+#include "glrating/premium_chain.h"
+#include "glrating/totals.h"
+#include "support/run_errors.h"
+
+namespace qv::gl {
+namespace {
+
+// Every factor is 1.
+Chain PlainChain(float rate, float exposure) {
+  Chain chain{.Rate = rate, .Exposure = exposure};
+  for (float* factor :
+       {&chain.SublineFactor, &chain.BasisFactor, &chain.IncreasedLimits, &chain.YearsFactor, &chain.RateAdjustment,
+        &chain.FurtherFactor, &chain.Modification, &chain.PremiumAdjustment, &chain.PackageFactor}) {
+    *factor = 1;
+  }
+  return chain;
+}
+
+TEST(PremiumChain, RoundsWhereTheWorksheetShowsAFigure) {
+  using enum ChainItem;
+  const struct {
+    std::vector<std::pair<ChainItem, float>> Items;
+    bool RoundsAdjustedRate;
+    float Premium;
+  } cases[] = {
+      {{}, true, 2500},                                                            // 2.50 for each 1,000 of 1,000,000
+      {{{Rate, -3}, {IncreasedLimits, -1.4F}, {Deductible, -0.03F}}, true, 4110},  // Overrides: 3 x 1.37
+      {{{SublineFactor, 0.9F}, {RateDeduction, 0.25F}, {BasisFactor, 0.5F}}, true, 1000},  // (2.25 - .25) x .5
+      {{{YearsFactor, 0.333F}, {Modification, 3}}, true, 2499},                            // .8325 goes to .833, x 3
+      {{{YearsFactor, 0.3329F}, {Modification, 3}}, false, 2497},                          // .83225 x 3 = 2.49675
+      {{{Exposure, 1000}, {PackageFactor, 0.5F}}, true, 2},  // 2.50 goes to 3, and 1.50 to 2
+      {{{Exposure, 1}}, true, 1},                            // Never less than a dollar
+  };
+  for (const auto& test : cases) {
+    Chain chain = PlainChain(2.5F, 1'000'000);
+    for (const auto& [item, value] : test.Items) chain[item] = value;
+    WorkOutPremium(chain, 1000, {.RoundsAdjustedRate = test.RoundsAdjustedRate});
+    EXPECT_EQ(chain.Premium, test.Premium) << "case " << &test - cases;
+  }
+}
+
+TEST(PremiumChain, ProRatesTheMagnitudesAndTakesAHalfUpwards) {
+  Chain chain{.FinalPremium = -200, .PriorPremium = 301, .ProRataFactor = -0.5F};  // Two overrides.
+  WorkOutChange(chain);
+  WorkOutProRatedPremium(chain);
+  EXPECT_EQ(chain.Change, -101);
+  EXPECT_EQ(chain.ProRatedPremium, -50);
+}
+
+TEST(Rules, KeepAnOverrideUntilItIsForcedOutOrAgrees) {
+  EXPECT_EQ(KeepOverride(-5, 4, false), -5);
+  EXPECT_EQ(KeepOverride(-5, 4, true), 4);
+  EXPECT_EQ(KeepOverride(-5, 5, false), 5);
+  EXPECT_EQ(KeepOverride(-5, -4, false), -4);
+}
+
+TEST(Rules, RoundARateByItsSizeAndFindItsMultiplier) {
+  const std::pair<float, float> rates[] = {
+      {0.2484F, 0.248F}, {0.2491F, 0.25F}, {9.984F, 9.98F}, {-12.34F, -12.3F}, {100.5F, 101}};
+  for (const auto& [rate, rounded] : rates) EXPECT_EQ(RoundRate(rate), rounded) << rate;
+  EXPECT_EQ(LcmColumnForClass(45000, Subline::Products, RatingBasis::ClaimsMade, true), 16 + 24 + 8 + 4);
+  EXPECT_EQ(LcmColumnForClass(25000, Subline::OwnersContractors, RatingBasis::Occurrence, true), 32 + 24);
+  EXPECT_EQ(ParseMonthYear("04-94"), 199404);
+  EXPECT_EQ(ParseMonthYear("94-04"), 199404);
+  EXPECT_EQ(ErrorOf([] { BasisDivisor(9); }), 9);
+}
+
+struct Line {
+  gl::Subline Subline;
+  float Premium;
+  float Minimum;
+  bool HasCombinedMinimum = false;
+};
+
+// Lines whose factors stand, so that nothing is looked up.
+class RatedLines : RateBook {
+ public:
+  explicit RatedLines(const std::vector<Line>& lines) {
+    State.TransactionKind = TransactionCode::FullTerm;
+    for (const Line& given : lines) {
+      ClassLine& line = Lines.emplace_back();
+      line.BatchIntegers = {.LineNumber = static_cast<std::int16_t>(Lines.size()),
+                            .Subline = given.Subline,
+                            .ClassState = Lookup::Fixed,
+                            .BasisCode = 1,
+                            .TableListedMinimum = given.HasCombinedMinimum};
+      line.PremiumChain = {PlainChain(1, given.Premium), PlainChain(given.Minimum, 1)};
+      State.LineIndex[Length(Lines)].Status = State.PolicyIntegers.SublineStatus[given.Subline] = LineStatus::FullTerm;
+    }
+  }
+
+  // Each line's final premium.
+  std::vector<float> Rate(const RatingBuild& build = NewYork) {
+    ClearSublinePremiums(State.PremiumSummary);
+    for (ClassLine& line : Lines) RateLine({State, build, *this}, line);
+    ChooseSublinePremiums(State);
+    std::vector<float> premiums;
+    for (ClassLine& line : Lines) {
+      SettleLine(State, line);
+      premiums.push_back(line.PremiumChain.Premium.FinalPremium);
+    }
+    PolicyTotals(State, build);
+    return premiums;
+  }
+
+  float Total() const { return State.PremiumSummary.Annual.Total; }
+
+  GlSharedState State;
+  std::vector<ClassLine> Lines;
+
+ private:
+  std::optional<ClassTableEntry> FindClass(float) override { return {}; }
+  std::optional<ClassRateRecord> FindRates(RateType, gl::Subline, float) override { return {}; }
+  std::optional<float> FindMultiplier(int, int) override { return {}; }
+};
+
+TEST(MinimumPremium, IsCarriedByOneLine) {
+  using enum Subline;
+  using enum MinimumChoice;
+  const struct {
+    std::vector<Line> Lines;
+    MinimumChoice Choice;
+    std::vector<float> Premiums;
+  } cases[] = {
+      {{{Premises, 60, 100}, {Premises, 90, 150}}, Automatic, {60, 90}},  // Just enough.
+      {{{Premises, 59, 100}, {Premises, 90, 150}, {Products, 70, 50}}, Automatic, {0, 150, 70}},
+      {{{Premises, 59, 100}, {Premises, 90, 150}}, Lines, {59, 90}},
+      {{{Premises, 500, 100}, {Premises, 90, 150}}, Minimum, {0, 150}},
+      {{{Premises, 500, 100}}, NoMinimum, {0}},
+      {{{Premises, 200, 100}, {Premises, 900, 1500, true}, {Products, 399, 0, true}}, Automatic, {0, 1500, 0}},
+      {{{Premises, 200, 100}, {Premises, 900, 1500, true}, {Products, 400, 0, true}}, Automatic, {200, 900, 400}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    RatedLines coverage(test.Lines);
+    coverage.State.SublineMinimumTable[Premises].Choice = test.Choice;
+    EXPECT_EQ(coverage.Rate(), test.Premiums);
+    float sum = 0;
+    for (const float premium : test.Premiums) sum += premium;
+    EXPECT_EQ(coverage.Total(), sum);
+
+    const std::vector<ClassLine> once = coverage.Lines;
+    coverage.Rate();
+    EXPECT_TRUE(coverage.Lines == once);
+    std::ranges::reverse(coverage.Lines);
+    coverage.Rate();
+    EXPECT_EQ(coverage.Total(), sum);
+  }
+}
+
+TEST(Surcharge, IsInCentsForHawaiiAndWholeDollarsForNewJersey) {
+  RatedLines coverage({{Subline::Premises, 10'001, 100}});
+  GlSharedState& state = coverage.State;
+  state.PolicyIntegers.SurchargeSwitch = YesNo::Yes;
+  state.MiscAmounts[3].Premium = 150;
+  state.TransactionKind = TransactionCode::NewEndorsement;
+  state.PolicyDates.ProRataFactor = 0.25F;
+  const MiscAmounts& surcharge = state.MiscAmounts[SurchargeLine];
+
+  state.PriorSurcharge = 300;
+  coverage.Rate(Hawaii);
+  EXPECT_EQ(surcharge.Premium, 203.02F);   // 2% of 10,151
+  EXPECT_EQ(surcharge.ProRated, -24.25F);  // -96.98 x .25 = -24.245
+
+  state.PriorSurcharge = 43;
+  coverage.Rate(NewJersey);
+  EXPECT_EQ(surcharge.Premium, 33);   // 33.498; the surcharge that stood there is no part of the base.
+  EXPECT_EQ(surcharge.ProRated, -3);  // -10 x .25
+  EXPECT_EQ(coverage.Total(), 10'184);
+
+  state.PolicyIntegers.SurchargeSwitch = YesNo::No;
+  coverage.Rate(Hawaii);
+  EXPECT_EQ(state.MiscTexts[SurchargeLine], "Hawaii Ins. Guar. Assoc. Surcharge - N/A");
+  EXPECT_EQ(coverage.Total(), 10'151);
+}
+
+}  // namespace
+}  // namespace qv::gl
