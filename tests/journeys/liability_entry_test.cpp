@@ -106,7 +106,7 @@ class LiabilityEntry : public testing::Test {
   Operator clerk = office.StartShell();
 };
 
-// docs/first-quote.md shows this journey.
+// The README shows this journey.
 TEST_F(LiabilityEntry, AFirstQuoteFromTheBannerToThePrintedPolicy) {
   StartCoverage();
   StartPremises(clerk);
