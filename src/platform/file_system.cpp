@@ -252,11 +252,11 @@ void FileSystem::Replace(std::string_view path, std::string_view bytes) const {
   const Place place = Locate(path);
   if (place.Names.empty()) throw RunError(ErrorNumber::BadFileName, path);
   const std::string draft_path = OnHost(place.Parent()) + "/." + place.Names.back() + ".new";
-  File draft = OpenOnHost(place, draft_path, OpenMode::Create, Sharing::Exclusive);
+  File draft = OpenOnHost(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
   try {
     draft.WriteAt(0, bytes);
     draft.Sync();
-    Move(place, draft_path, place, true);  // While the draft is still ours alone.
+    Move(place, draft_path, place, true);  // While nobody else can write to the draft.
   } catch (const RunError&) {
     unlink(draft_path.c_str());
     throw;

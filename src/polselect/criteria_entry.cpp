@@ -1,40 +1,18 @@
 #include "polselect/criteria_entry.h"
 
-#include <array>
+#include <functional>
 #include <optional>
 
-#include "common/checked.h"
 #include "common/dates.h"
 #include "polselect/calendar.h"
 #include "polselect/session.h"
 #include "screen/steps.h"
+#include "services/date_entry.h"
 
 namespace qv::polselect {
 namespace {
 
 constexpr float LargestPremium = 100E6F;
-
-// Overtypes the digits of `text`. False when the operator backed out of the first one.
-bool EditDate(Screen& screen, std::string& text) {
-  constexpr int Column = 5;
-  constexpr std::array DigitOffsets = {0, 1, 3, 4, 6, 7};
-  Console& console = screen.Console();
-  const int row = console.Row();
-  screen.Select(Color::Highlight);
-  console.SetCursor(CursorShape::Underline);
-  int digit = 0;
-  while (InTable(DigitOffsets, digit)) {
-    console.Overwrite(row, Column, text);
-    console.Locate(row, Column + At(DigitOffsets, digit));
-    const std::string key = ReadKeyOrToken(console);
-    if (key == EditKeys::Return.Text() || key == KeyToken2) break;
-    if (key == EditKeys::Backspace.Text() || key == KeyToken1) --digit;
-    if (Key{key.front()}.IsDigit()) At(text, At(DigitOffsets, digit++)) = key.front();
-  }
-  console.Overwrite(row, Column, text);
-  console.SetCursor(CursorShape::Hidden);
-  return digit >= 0;
-}
 
 // Asks until the date is valid. Nothing, and the answer F1, when the operator backs out.
 std::optional<std::string> AskDate(Screen& screen, std::string_view which, const std::string& offered) {
@@ -42,10 +20,9 @@ std::optional<std::string> AskDate(Screen& screen, std::string_view which, const
   for (;;) {
     screen.ShowScreenTitle();
     screen.DriveScreen(Field::InceptionDate);
-    std::string text = offered;
-    const bool entered = EditDate(screen, text);
-    screen.SetAnswer(entered ? text : KeyToken1);
-    if (!entered) return std::nullopt;
+    std::string text = OvertypeDate(screen, offered);
+    if (screen.Answer() == EditKeys::Backspace.Text()) screen.SetAnswer(KeyToken1);
+    if (screen.Back()) return std::nullopt;
     if (IsValidDate(ParseDate(text))) return text;
     screen.DriveScreen(Field::InvalidDate, {}, {.KeyLabel1 = Field::AnyKey});
   }
@@ -87,6 +64,12 @@ void AskText(Screen& screen, Field field, std::string& text) {
   if (!screen.Back()) text = screen.Answer();
 }
 
+// A criterion that is not in force is passed over, in whichever direction the operator is going.
+std::function<void()> StepIfSelected(Flags<Criterion> in_force, Criterion criterion, std::function<void()> ask) {
+  if (in_force.Has(criterion)) return ask;
+  return [] {};
+}
+
 }  // namespace
 
 void ChooseCriteria(Screen& screen, Flags<Criterion>& in_force) {
@@ -101,20 +84,17 @@ void ChooseCriteria(Screen& screen, Flags<Criterion>& in_force) {
 }
 
 void EnterSelectionCriteria(Screen& screen, const Clock& clock, SelectionCriteria& criteria) {
-  const auto StepIfSelected = [&](Criterion criterion, auto ask) {
-    return [&, criterion, ask] {
-      if (criteria.InForce.Has(criterion)) ask();
-    };
-  };
+  const Flags<Criterion> in_force = criteria.InForce;
   using enum Criterion;
-  RunSteps(screen,
-           {StepIfSelected(InceptionDate, [&] { AskInceptionDates(screen, clock, criteria); }),
-            StepIfSelected(Premium, [&] { AskPremiums(screen, criteria); }),
-            StepIfSelected(Status, [&] { AskStatus(screen, criteria.Status); }),
-            StepIfSelected(Producer, [&] { AskText(screen, Field::Producer, criteria.Producer); }),
-            StepIfSelected(RatingState, [&] { AskChoice(screen, Field::RatingState, criteria.RatingState); }),
-            StepIfSelected(ZipCode, [&] { AskText(screen, Field::ZipCode, criteria.ZipCode); }),
-            StepIfSelected(PolicyNumber, [&] { AskText(screen, Field::PolicyNumber, criteria.PolicyNumber); })});
+  RunSteps(
+      screen,
+      {StepIfSelected(in_force, InceptionDate, [&] { AskInceptionDates(screen, clock, criteria); }),
+       StepIfSelected(in_force, Premium, [&] { AskPremiums(screen, criteria); }),
+       StepIfSelected(in_force, Status, [&] { AskStatus(screen, criteria.Status); }),
+       StepIfSelected(in_force, Producer, [&] { AskText(screen, Field::Producer, criteria.Producer); }),
+       StepIfSelected(in_force, RatingState, [&] { AskChoice(screen, Field::RatingState, criteria.RatingState); }),
+       StepIfSelected(in_force, ZipCode, [&] { AskText(screen, Field::ZipCode, criteria.ZipCode); }),
+       StepIfSelected(in_force, PolicyNumber, [&] { AskText(screen, Field::PolicyNumber, criteria.PolicyNumber); })});
 }
 
 }  // namespace qv::polselect

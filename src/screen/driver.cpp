@@ -16,6 +16,7 @@ namespace {
 
 constexpr float Negligible = 0.0001F;
 constexpr float LimitTolerance = 0.00002F;
+constexpr float WordRange = 65536;
 constexpr int LargestDigit = 9;
 constexpr int LongestTitle = 66;
 constexpr int FirstWorkRow = 5;
@@ -34,7 +35,7 @@ float CurrentValue(const FieldRow& field, const Variable& variable, const Questi
   if (!IsNumber(field.Kind) || !variable.IsNumber() || field.Flags.Has(FieldFlag::HideValue)) return 0;
   const bool range_checked = field.Flags.Has(FieldFlag::RangeCheck);
   float value = std::isfinite(variable.Number()) ? variable.Number() : 0;
-  if (field.Kind != FieldKind::Single && !range_checked && value < 0) value += 65536;  // Read without its sign.
+  if (field.Kind != FieldKind::Single && !range_checked && value < 0) value += WordRange;  // Read unsigned.
   if (field.Kind == FieldKind::ZeroBased) value += 1;
   if (range_checked) return WithinLimits(value, question) ? value : 0;
   return field.Count != 0 && value > static_cast<float>(std::abs(field.Count)) ? 0 : value;

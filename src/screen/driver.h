@@ -23,6 +23,9 @@ enum class Edition {
   Oldest,  // The selection utility: as Older, but with plain input.
 };
 
+template <class Type>
+concept WholeNumber = !std::is_const_v<Type> && (std::is_integral_v<Type> || std::is_enum_v<Type>);
+
 // The variable that a field shows as its current value. A number field stores its answer there too; a text field only
 // shows it. It is referred to, so it must outlive the call.
 class Variable {
@@ -32,10 +35,10 @@ class Variable {
   Variable(const std::string& text) : text_(text) {}
   Variable(const char* text) : text_(text) {}
   Variable(float& number) : number_(number), store_([&number](float value) { number = value; }) {}
-  template <class Whole>
-  requires(std::is_integral_v<Whole> || std::is_enum_v<Whole>) && (!std::is_const_v<Whole>)Variable(Whole& number)
+  template <WholeNumber Whole>
+  Variable(Whole& number)
       : number_(static_cast<float>(static_cast<int>(number))),
-  store_([&number](float value) { number = static_cast<Whole>(static_cast<int>(value)); }) {}
+        store_([&number](float value) { number = static_cast<Whole>(static_cast<int>(value)); }) {}
 
   std::string_view Text() const { return text_; }
   bool IsNumber() const { return store_ != nullptr; }

@@ -3,17 +3,23 @@
 #include "common/checked.h"
 
 namespace qv {
+namespace {
+
+int StepOffsetByKey(const Screen& screen, const Steps& steps) { return screen.Back() ? Length(steps) - 1 : 0; }
+
+int NextStepByKey(const Screen& screen, int step) { return screen.Back() ? step - 1 : step + 1; }
+
+}  // namespace
 
 bool RunSteps(const Screen& screen, const Steps& steps, const std::function<bool()>& finished) {
-  return RunStepsFrom(screen, screen.Back() ? Length(steps) - 1 : 0, steps, finished);
+  return RunStepsFrom(screen, StepOffsetByKey(screen, steps), steps, finished);
 }
 
 bool RunStepsFrom(const Screen& screen, int first, const Steps& steps, const std::function<bool()>& finished) {
   int step = first;
-  while (InTable(steps, step)) {
+  for (; InTable(steps, step); step = NextStepByKey(screen, step)) {
     At(steps, step)();
     if (finished && finished()) return true;
-    step += screen.Back() ? -1 : 1;
   }
   return step >= 0;
 }

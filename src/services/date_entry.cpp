@@ -51,4 +51,26 @@ std::string ReadDateEntry(Machine& machine, int row, int column, std::string_vie
   return result;
 }
 
+std::string OvertypeDate(Screen& screen, std::string_view date) {
+  Console& console = screen.Console();
+  const int row = console.Row();
+  const int column = console.Column();
+  std::string text = PadRight(date, DateWidth);
+  screen.Select(Color::Highlight);
+  console.SetCursor(CursorShape::Underline);
+  console.Overwrite(row, column, text);
+  for (int digit = 0; InTable(DigitOffsets, digit);) {
+    console.Locate(row, column + At(DigitOffsets, digit));
+    const std::string key = ReadKeyOrToken(console);
+    screen.SetAnswer(key);
+    if (key == EditKeys::Return.Text() || screen.Done()) break;
+    if (key == EditKeys::Backspace.Text() || screen.Back()) --digit;
+    if (Key{key.front()}.IsDigit()) At(text, At(DigitOffsets, digit++)) = key.front();
+    console.Overwrite(row, column, text);
+  }
+  console.SetCursor(CursorShape::Hidden);
+  screen.Select(Color::Normal);
+  return text;
+}
+
 }  // namespace qv

@@ -35,7 +35,8 @@ class Editor {
       return false;
     }
     if (Move(key) || Erase(key)) return false;
-    if (key.IsCharacter()) Enter(key.Code);
+    // As a one-key answer, a key without a character must not be empty, or it would pass for Return.
+    if (key.IsCharacter() || request_.OneKey) Enter(key.Code);
     return request_.OneKey;
   }
 

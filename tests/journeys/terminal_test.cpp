@@ -59,6 +59,13 @@ TEST_F(TerminalTest, KeepsKeysTypedAheadAcrossProgramStarts) {
   EXPECT_EQ(clerk.Screen().Row(25), "Name: Zeds");
 }
 
+TEST_F(TerminalTest, HandsAStartedProgramItsOwnArgumentsAsTheyAre) {
+  Operator clerk = office_.Start({"PROBE", "first"});
+  EXPECT_EQ(clerk.Screen().Row(22), "[first]");
+  clerk.Choose("Start Again");
+  EXPECT_EQ(clerk.Screen().Row(22), "[again][$HOME; two words]");
+}
+
 TEST_F(TerminalTest, GivesTheTerminalBackHoweverTheProgramEnds) {
   Operator leaves = office_.Start({"PROBE"});
   leaves.Choose("Start Again");

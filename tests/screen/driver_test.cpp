@@ -94,13 +94,10 @@ TEST_P(EveryEdition, ChecksAndStoresNumbers) {
       {single, 0, "1E99\r7\r", 7},
       {{.Kind = FieldKind::Single, .Count = 2}, 0, "3\r.65\r1.65\r", 1.65F},
       {{.Kind = FieldKind::Single, .Count = -2}, 0, ".65\r", 0.65F},
-      {{.Count = 5},
-       3,
-       "06"
-       "4",
-       4},
+      {{.Count = 5}, 3, "064", 4},
       {{.Count = -5}, 3, "0", 0},
       {{.Count = 5}, 3, "\r", 3},
+      {{.Count = 5}, 3, "\x1b[6~2", 2},  // Page Down is no Return.
       {{.Count = 50}, 0, "40000\r12.5\r", 12},
       {ranged, -5, "00\r", 0},
       {ranged, 0, "26\r-25\r", -25},
@@ -173,6 +170,14 @@ TEST_P(EveryEdition, StoresAHiddenZeroOnlyInTheNewest) {
   int value = 4;
   desk.Ask("0", value);
   EXPECT_EQ(value, GetParam() == Edition::Newest ? 0 : 4);
+}
+
+TEST_P(EveryEdition, OnlyShowsADisplayOnlyValue) {
+  Desk desk(GetParam(), {.Kind = FieldKind::Single, .Flags = {FieldFlag::DisplayOnly}});
+  float value = -0.5F;
+  desk.Ask("", value);
+  EXPECT_EQ(desk.Machine.ScreenRow(6), "Amount   -.5");
+  EXPECT_FALSE(desk.Screen.Changed());
 }
 
 TEST(EscapeMenu, OpensOnlyForDebugging) {

@@ -22,6 +22,8 @@ void Probe(Machine& machine) {
   std::string name = "Acme";
   for (;;) {
     screen.ShowScreenTitle("Probe " + starts);
+    screen.Console().Locate(22, 1);
+    for (const std::string& argument : machine.Arguments) screen.Console().Print('[' + argument + ']');
     screen.Console().PrintAt(25, 1, "Name: " + name);
     screen.Console().Locate(6, 1);
     Choice choice = Choice::None;
@@ -29,7 +31,7 @@ void Probe(Machine& machine) {
     if (screen.Done()) return;
     if (choice == Choice::StartAgain) {
       machine.Environment.Set("STARTS", starts);
-      machine.StartProgram("C:PROBE.EXE");
+      machine.StartProgram("C:PROBE.EXE", {.Arguments = {"again", "$HOME; two words"}});
     }
     if (choice == Choice::EditName) {
       screen.ShowScreenTitle();
