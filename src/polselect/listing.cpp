@@ -10,15 +10,18 @@
 namespace qv::polselect {
 namespace {
 
+constexpr int ScreenPageLength = 23;
+constexpr int UsualPageLength = 64;
 constexpr int HeadingLines = 6;
 constexpr int GroupLines = 6;  // Five policies and an empty line.
 constexpr int FooterLines = 3;
 constexpr int FooterColumn = 41;
+constexpr int ProgressRow = 18;
 constexpr int DelayedFileWidth = 14;
 
 int PageLength(PrintDestination destination, const InstallOptions& options) {
-  if (destination == PrintDestination::Screen) return 23;
-  return options.LinesPerPage == 0 ? 64 : std::max<int>(options.LinesPerPage, HeadingLines + 1);
+  if (destination == PrintDestination::Screen) return ScreenPageLength;
+  return options.LinesPerPage == 0 ? UsualPageLength : std::max<int>(options.LinesPerPage, HeadingLines + 1);
 }
 
 // The summary has the first page to itself.
@@ -112,7 +115,7 @@ void Listing::PrintSelectedPolicies(Outcome outcome, const SelectRecord& policy)
   ++line_;
 
   Console& console = session_.Screen.Console();
-  if (!OnScreen()) console.PrintAt(18, 1, "Processing..." + PrintedNumber(printed_));
+  if (!OnScreen()) console.PrintAt(ProgressRow, 1, "Processing..." + PrintedNumber(printed_));
   ++printed_;
   console.Show();
 }

@@ -56,7 +56,8 @@ std::optional<SelectRecord> PolicyTest::PolicyMatchesCriteria(const PolicyDirect
 bool PolicyTest::PassesInCatalog(const CatalogColumns& columns) const {
   if (Asks(Criterion::InceptionDate)) {
     const CalendarDate inception = CalendarDate::Of(columns.InceptionDate);
-    if (inception < beginning_ || inception > cutoff_) return false;
+    const bool undated = inception.Month == 0;  // Which would otherwise count as the year 2000.
+    if (undated || inception < beginning_ || inception > cutoff_) return false;
   }
   if (Asks(Criterion::Status) && statuses_.IndexOf(columns.StatusCode) != status_) return false;
   if (Asks(Criterion::RatingState) && columns.State != state_) return false;
@@ -66,8 +67,8 @@ bool PolicyTest::PassesInCatalog(const CatalogColumns& columns) const {
 
 bool PolicyTest::PassesInFile(const SelectRecord& policy) const {
   if (!std::isfinite(policy.Premium)) return false;  // A damaged file.
-  if (Asks(Criterion::Premium) && (policy.Premium < minimum_premium_ || policy.Premium > maximum_premium_))
-    return false;
+  const bool premium_in_range = policy.Premium >= minimum_premium_ && policy.Premium <= maximum_premium_;
+  if (Asks(Criterion::Premium) && !premium_in_range) return false;
   if (Asks(Criterion::Producer) && Comparable(policy.Producer) != producer_) return false;
   if (Asks(Criterion::ZipCode) && !ToUpper(policy.ZipCode).starts_with(zip_code_)) return false;
   return !Asks(Criterion::PolicyNumber) || Length(policy_number_) <= CatalogNumberWidth ||

@@ -10,7 +10,6 @@
 #include "polselect/matching.h"
 #include "polselect/policy_work.h"
 #include "polselect/source_system.h"
-#include "services/dos_calls.h"
 
 namespace qv::polselect {
 namespace {
@@ -33,7 +32,9 @@ struct Pass {
   bool KeepsSelection = false;
 };
 
+// Asks until the answer is a directory other than the source's, and gives its full path.
 std::optional<std::string> AskDestination(Session& session) {
+  const FileSystem& files = session.Machine.Files;
   Screen& screen = session.Screen;
   const std::string& source = session.CatalogDirectory();
   screen.Tables.MarkupText(ActionWords) = screen.State.ScreenTitle;
@@ -43,11 +44,9 @@ std::optional<std::string> AskDestination(Session& session) {
     screen.DriveScreen(Field::Destination, source);
     if (screen.Back()) return std::nullopt;
     const std::string typed = Trim(screen.Answer());
-    std::string destination = JoinPath(typed, "");
-    if (typed.empty() || CompareNoCase(typed, source) == 0 || session.Machine.Files.AreSame(destination, source))
-      continue;
+    if (typed.empty() || !files.IsDirectory(typed) || files.AreSame(typed, source)) continue;
     screen.State.ScreenTitle += " to " + typed;
-    return destination;
+    return JoinPath(files.FullPath(typed), "");
   }
 }
 

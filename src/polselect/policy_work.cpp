@@ -43,9 +43,10 @@ std::optional<StorageArea> FindRoom(Session& session, const std::string& destina
   return area;
 }
 
-Catalog OpenCatalog(const Session& session, const std::string& directory, Step step) {
+// Waits while another user keeps the catalog closed to others.
+Catalog OpenCatalog(const Session& session, const std::string& directory, OpenMode mode, Step step) {
   return AtStep(step, [&] {
-    session.Machine.Files.OpenWhenFree(CatalogPath(directory), OpenMode::Random, Sharing::DenyNone);
+    session.Machine.Files.OpenWhenFree(CatalogPath(directory), mode, Sharing::DenyNone);
     return Catalog(session.Machine.Files, directory, session.Installation.Options.LockMode);
   });
 }
@@ -62,44 +63,54 @@ void WithdrawCopy(const Session& session, const std::string& destination, const 
   });
 }
 
+// When this returns, the entry and its index key are on disk.
+void EnterCopy(const Session& session, const std::string& destination, const PolicyPlace& place,
+               const CatalogColumns& columns) {
+  const FileSystem& files = session.Machine.Files;
+  Catalog catalog = OpenCatalog(session, destination, OpenMode::Random, Step::OpenDestinationCatalog);
+  catalog.Add(EntryMode::Copy, place, columns, UsedSlot::GoPastEnd);
+  catalog.Close();
+  if (files.Exists(IndexPath(destination))) files.Open(IndexPath(destination), OpenMode::Update).Sync();
+  files.SyncDirectory(destination);  // The catalog itself may be new.
+}
+
 // The entry comes last, so that the catalog never names a policy that is not all there.
-PackResult StoreCopy(const Session& session, const PolicyDirectoryRecord& entry, const std::string& source_directory,
-                     const std::string& destination, const StorageArea& area, const std::string& storage_id) {
-  PackResult result = CopyPolicyFiles(session.Machine.Files, entry.StorageId, PolicyFileName(storage_id) + '.',
-                                      source_directory, area.Path);
+PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const std::string& source_directory,
+                     const std::string& destination, const StorageArea& area, SelectRecord& listed) {
+  const ClaimedId claimed = ClaimStorageId(session.Machine, session.Installation.Options, destination, area,
+                                           entry.StorageId, [&](auto) { return RandomStorageId(session.Random); });
+  const std::string& storage_id = claimed.StorageId;
+  listed.StorageId = storage_id;
   try {
+    const PackResult result = CopyPolicyFiles(session.Machine.Files, entry.StorageId, PolicyFileName(storage_id) + '.',
+                                              source_directory, area.Path);
     if (result == PackResult::Done) {
-      Catalog catalog = OpenCatalog(session, destination, Step::OpenDestinationCatalog);
-      catalog.Add(EntryMode::Copy, {storage_id, area.Number}, entry.Columns, UsedSlot::GoPastEnd);
-      catalog.Close();
-      session.Machine.Files.SyncDirectory(destination);  // The catalog itself may be new.
-      return result;
-    }
-  } catch (const RunError& error) {
-    result = static_cast<PackResult>(error.Dos());
-    if (error.Step() == static_cast<int>(Step::OpenDestinationCatalog) && error.Dos() != DosError::DiskFull) {
+      EnterCopy(session, destination, {storage_id, area.Number}, entry.Columns);
+    } else {
       WithdrawCopy(session, destination, area, storage_id);
-      throw;
     }
+    return result;
+  } catch (const RunError&) {
+    WithdrawCopy(session, destination, area, storage_id);
+    throw;
   }
-  WithdrawCopy(session, destination, area, storage_id);
-  return result == static_cast<PackResult>(DosError::DiskFull) ? PackResult::WriteFailed : result;
 }
 
 }  // namespace
 
 Outcome CopyPolicy(Session& session, const PolicyDirectoryRecord& entry, const std::string& source_directory,
                    const std::string& destination, SelectRecord& listed) {
-  const std::optional<StorageArea> area = FindRoom(session, destination);
-  if (!area) return Outcome::Failed;
-
   PackResult result = PackResult::Done;
-  {
-    const ClaimedId claimed = ClaimStorageId(session.Machine, session.Installation.Options, destination, *area,
-                                             entry.StorageId, [&](auto) { return RandomStorageId(session.Random); });
-    listed.StorageId = claimed.StorageId;
-    result = StoreCopy(session, entry, source_directory, destination, *area, claimed.StorageId);
+  try {
+    const std::optional<StorageArea> area = FindRoom(session, destination);
+    if (!area) return Outcome::Failed;
+    result = StoreCopy(session, entry, source_directory, destination, *area, listed);
+  } catch (const RunError& error) {
+    const bool no_catalog = error.Step() == static_cast<int>(Step::OpenDestinationCatalog);
+    if (no_catalog && error.Dos() != DosError::DiskFull) throw;  // No later copy could work either.
+    result = static_cast<PackResult>(error.Dos());
   }
+  if (result == static_cast<PackResult>(DosError::DiskFull)) result = PackResult::WriteFailed;
   if (result == PackResult::Done) return Outcome::Copied;
   if (result == PackResult::WriteFailed) ReportDiskFull(session.Screen);
   ReportCopyError(session.Screen, result, listed.StorageId.Text());
@@ -107,7 +118,7 @@ Outcome CopyPolicy(Session& session, const PolicyDirectoryRecord& entry, const s
 }
 
 void DeletePolicy(Session& session, const PolicyDirectoryRecord& entry, const std::string& directory, int& bad_slots) {
-  Catalog catalog = OpenCatalog(session, session.CatalogDirectory(), Step::OpenCatalog);
+  Catalog catalog = OpenCatalog(session, session.CatalogDirectory(), OpenMode::Update, Step::OpenCatalog);
   if (const DosError error = DeletePolicyFiles(session.Machine.Files, directory, entry.StorageId);
       error != DosError::None) {
     throw RunError(error == DosError::AccessDenied ? ErrorNumber::AccessError : ErrorNumber::DiskFailure, directory);

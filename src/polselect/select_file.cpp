@@ -83,8 +83,9 @@ void Selection::SortByName() {
 
   std::string sorted;
   sorted.reserve(records_.size());
-  for (const auto& [name, index] : order)
+  for (const auto& [name, index] : order) {
     sorted.append(records_, static_cast<std::size_t>(index) * RecordSize, RecordSize);
+  }
   records_ = std::move(sorted);
 }
 

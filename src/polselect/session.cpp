@@ -70,9 +70,9 @@ void ReadScreenDefinitions(Screen& screen) {
   });
 }
 
-void Notify(Screen& screen, std::string_view text, Color color) {
+void Notify(Screen& screen, std::string_view text) {
   screen.ShowScreenTitle();
-  screen.Print(color, text);
+  screen.Console().Print(text);
   screen.Console().Print("\r\r");
   screen.DriveScreen(Field::AnyKey);
 }

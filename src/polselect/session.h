@@ -76,8 +76,8 @@ struct Session {
 
 void ReadScreenDefinitions(Screen& screen);
 
-// A line in a colour under the title, an empty line, and a wait for any key.
-void Notify(Screen& screen, std::string_view text, Color color = Color::Normal);
+// A line under the title, an empty line, and a wait for any key.
+void Notify(Screen& screen, std::string_view text);
 
 bool AskYesOrNo(Screen& screen, Field question, YesNo preset);
 

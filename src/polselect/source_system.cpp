@@ -15,10 +15,10 @@ namespace {
 constexpr int HighestArea = 150;
 constexpr int EntriesAtOnce = 256;
 
-bool IsUsable(const FileSystem& files, const PathFileRecord& area) {
+bool IsUsable(const PathFileRecord& area) {
   const bool online =
       area.Status != AreaStatus::None && area.Status != AreaStatus::Deleted && area.Status != AreaStatus::Offline;
-  return online && area.Number > 0 && area.Number <= HighestArea && !area.Path.empty() && files.IsDirectory(area.Path);
+  return online && area.Number > 0 && area.Number <= HighestArea && !area.Path.empty();
 }
 
 }  // namespace
@@ -26,12 +26,13 @@ bool IsUsable(const FileSystem& files, const PathFileRecord& area) {
 SourceSystem::SourceSystem(const Machine& machine, const Installation& installation)
     : machine_(machine), installation_(installation) {
   const auto add = [&](int number, const std::string& path) {
+    if (!machine.Files.IsDirectory(path)) return;
     usable_areas_[number] = {JoinPath(path, ""), LocksPolicies(machine, installation.Options, path)};
   };
   add(0, installation.Drives.PolicyWork);
   std::set<int> listed;  // Of two areas with one number, the first counts.
   for (const PathFileRecord& area : ReadStorageAreas(machine.Files, installation.Drives.System)) {
-    if (listed.insert(area.Number).second && IsUsable(machine.Files, area)) add(area.Number, area.Path);
+    if (listed.insert(area.Number).second && IsUsable(area)) add(area.Number, area.Path);
   }
 }
 

@@ -169,5 +169,13 @@ TEST(SelectionUtility, LogsInByItselfWithoutShowingThePassword) {
   EXPECT_THAT(clerk.Screen(), Shows("No Policies Selected"));
 }
 
+TEST(SelectionUtility, FindsNothingInANewInstallation) {
+  Office office;
+  Operator clerk = office.Start({"GALPER01"});
+  clerk.Choose("Select Policies");
+  clerk.Press("Selection Criteria", F2);
+  EXPECT_THAT(clerk.Screen(), Shows("Total policies processed: 0"));
+}
+
 }  // namespace
 }  // namespace qv

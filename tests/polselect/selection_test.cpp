@@ -11,7 +11,9 @@
 #include "polselect/listing.h"
 #include "polselect/passes.h"
 #include "polselect/search.h"
+#include "services/index_file.h"
 #include "services/policy_files.h"
+#include "support/run_errors.h"
 #include "support/test_machine.h"
 
 namespace qv::polselect {
@@ -32,6 +34,8 @@ struct Stored {
   float Premium = 0;
   std::string Producer;
   std::string Zip;
+  std::int16_t Area = 0;
+  std::string Directory = "S:";
 };
 
 // One storage system on drive S, without areas or an index, and an empty drive D. Today is 15 June 1995.
@@ -55,9 +59,10 @@ class Utility : public testing::Test {
                     .StateCode = stored.State,
                     .InceptionDate = stored.Inception};
     policy.Annual[Slot::GeneralLiability] = stored.Premium;
-    machine_.WriteFile("S:RGN" + id, EncodePolicy(policy, id, {}));
+    machine_.WriteFile(stored.Directory + "RGN" + id, EncodePolicy(policy, id, {}));
     Catalog(files_, "S:")
-        .Add(EntryMode::Update, {id}, {stored.Name, stored.Number, stored.Status, stored.State, stored.Inception});
+        .Add(EntryMode::Update, {id, stored.Area},
+             {stored.Name, stored.Number, stored.Status, stored.State, stored.Inception});
   }
 
   void Select(const SelectionCriteria& criteria = {}) {
@@ -81,10 +86,21 @@ class Utility : public testing::Test {
     const Catalog catalog(files_, drive);
     for (int slot = 1; slot <= catalog.SlotCount(); ++slot) {
       const PolicyDirectoryRecord entry = catalog.ReadEntry(slot);
-      if (entry.IsInUse())
-        names += TrimRight(ShellPolicyFile(files_, drive, entry.StorageId).Read().value().Texts.InsuredName);
+      if (!entry.IsInUse()) continue;
+      names += TrimRight(ShellPolicyFile(files_, drive, entry.StorageId).Read().value().Texts.InsuredName);
     }
     return names;
+  }
+
+  void ListAreas(const std::string& drive, const std::vector<PathFileRecord>& areas) {
+    std::string bytes = Encode(PathFileHeader{"", static_cast<std::int16_t>(areas.size() + 1), true});
+    for (const PathFileRecord& area : areas) bytes += Encode(area);
+    machine_.WriteFile(PathFilePath(drive), bytes);
+  }
+
+  void UseLocks() {
+    session_.Installation.Options = {.NetworkMode = 3, .LockMode = 3};
+    machine_.Environment.Set("QVU", "ALLOY1");
   }
 
   TestMachine machine_;
@@ -101,11 +117,12 @@ TEST_F(Utility, SelectsByEachCriterionAndBySeveral) {
   Store({"E", "ABCDEFGHIJKLMNOPxxxx", "XX", "HI", "12/31/49", 99, "", ""});
   Store({"without a file"});
   files_.Remove("S:RGN00006");
+  Store({.Name = "U", .Status = "D", .State = "CA", .Inception = ""});
 
   using enum Criterion;
   const auto age = [&](const char* date) { return AgeOf(machine_.Clock, CalendarDate::Of(date)); };
   const std::pair<SelectionCriteria, const char*> cases[] = {
-      {{}, "ABCDE"},
+      {{}, "ABCDEU"},
       {{.InForce = {InceptionDate}, .BeginningAge = age("01/05/95"), .CutoffAge = age("01/01/00")}, "BC"},
       {{.InForce = {InceptionDate}, .BeginningAge = age("01/02/00"), .CutoffAge = age("02/29/04")}, "D"},
       {{.InForce = {Premium}, .MinimumPremium = 500, .MaximumPremium = 1000}, "AB"},
@@ -126,7 +143,7 @@ TEST_F(Utility, SelectsByEachCriterionAndBySeveral) {
     std::string names;
     for (int index = 0; index < selection.Count(); ++index) names += TrimRight(selection[index].InsuredName);
     EXPECT_EQ(names, expected) << "criteria " << criteria.InForce.Stored();
-    EXPECT_EQ(selection.Header().Processed, 6);
+    EXPECT_EQ(selection.Header().Processed, 7);
   }
 }
 
@@ -160,6 +177,11 @@ TEST_F(Utility, AsksARefusedDateAgainAndStoresOneLeftWithF2) {
   EXPECT_EQ(criteria.BeginningAge, 366);  // 14 June 1994.
   EXPECT_EQ(criteria.CutoffAge, -30);     // 15 July 1995.
   EXPECT_TRUE(machine_.AllKeysRead());
+
+  machine_.Type("9" + Backspace + Backspace);  // Out of the first digit: as F1, and nothing is stored.
+  EnterSelectionCriteria(session_.Screen, machine_.Clock, criteria);
+  EXPECT_TRUE(session_.Screen.Back());
+  EXPECT_EQ(criteria.BeginningDate, "06/14/94");
 }
 
 TEST_F(Utility, ListsInGroupsOfFiveOnNumberedPages) {
@@ -202,6 +224,23 @@ TEST_P(UtilityOnAFullDrive, MovesWhatFitsAndLeavesNoHalfEntry) {
   EXPECT_EQ(files_.ListFiles("D:RGN*.*").size(), 2);
 }
 
+TEST_P(UtilityOnAFullDrive, LosesNoPolicyWhenItStaysFull) {
+  for (const char* name : {"A", "B", "C"}) Store({name});
+  Select();
+  machine_.WriteFile(IndexPath("D:"), EmptyIndex(PolicyKeyFields));
+  files_.Watch([left = GetParam() * 5](FileOperation operation, std::string_view name) mutable {
+    if (operation == FileOperation::Write && name.starts_with("D:") && left-- <= 0)
+      throw RunError(ErrorNumber::DiskFull);
+  });
+  machine_.Type("D:" + Return + "13" + "xxxxxx" + "13");  // An "x" that no message takes is refused by the menu.
+  MoveSelection(session_);
+  files_.Watch({});
+
+  const std::string left_behind = PoliciesOn("S:");
+  for (const char name : std::string("ABC")) EXPECT_THAT(PoliciesOn("D:") + left_behind, testing::Contains(name));
+  EXPECT_EQ(files_.ListFiles("D:RGN*.*").size(), PoliciesOn("D:").size());
+}
+
 TEST_F(Utility, AMoveDeletesNothingThatWasNotCopied) {
   for (const char* name : {"A", "B"}) Store({name});
   Select();
@@ -220,9 +259,110 @@ TEST_F(Utility, AMoveDeletesNothingThatWasNotCopied) {
   EXPECT_EQ(PoliciesOn("D:"), "A");
 }
 
+TEST_F(Utility, CopiesOnlyToAnotherDirectoryThatExists) {
+  UseLocks();
+  Store({.Name = "A", .Number = PlaceholderNumber("00001")});
+  Select();
+  ASSERT_EQ(files_.MakeDirectory("C:OLD"), DosError::None);
+  machine_.WriteFile("C:OLD\\GNY00001", "");  // So the ID is taken there.
+  for (const char* refused : {"  ", "1:", "250", "A*B", "Q:", "D:\\..", "S:QVDF"}) machine_.Type(refused + Return);
+  machine_.Type("old" + Return + "13");
+  CopySelection(session_);
+
+  EXPECT_EQ(Outcomes(), "C");
+  EXPECT_EQ(PoliciesOn("C:\\OLD\\"), "A");
+  const PolicyDirectoryRecord copy = Catalog(files_, "C:OLD").ReadEntry(1);
+  EXPECT_NE(copy.StorageId, "00001");
+  EXPECT_EQ(TrimRight(copy.Columns.PolicyNumber), '"' + copy.StorageId);
+  EXPECT_THAT(files_.ListDirectories("C:OLD\\"), IsEmpty());
+}
+
+TEST_F(Utility, AMoveToAnUnfitDestinationFailsPlainlyAndKeepsThePolicy) {
+  UseLocks();
+  Store({"A"});
+  const auto move = [&](std::string_view message) {
+    SCOPED_TRACE(message);
+    Select();
+    machine_.Type("D:" + Return + "13" + "x" + "13");
+    MoveSelection(session_);
+    files_.Watch({});
+    EXPECT_THAT(machine_.Seen(), HasSubstr(std::string(message)));
+    EXPECT_EQ(Outcomes(), "FF");
+    EXPECT_EQ(PoliciesOn("S:") + '/' + PoliciesOn("D:"), "A/");
+    EXPECT_THAT(files_.ListFiles("D:RGN*.*"), IsEmpty());
+  };
+  const auto fail = [&](FileOperation failing, std::string_view path) {
+    files_.Watch([=](FileOperation operation, std::string_view name) {
+      if (operation == failing && name.starts_with(path)) throw RunError(ErrorNumber::DiskFailure);
+    });
+  };
+
+  fail(FileOperation::MakeDirectory, "D:");  // It takes no locks.
+  move("Error Code  3  While Copying Policy \"00001");
+  machine_.WriteFile(IndexPath("D:"), EmptyIndex(PolicyKeyFields));
+  fail(FileOperation::Sync, "D:\\QVWISO00.NDX");
+  move("Error Code  31  While Copying Policy \"00001");
+  EXPECT_EQ(IDXFIND(files_, IndexPath("D:"), IndexKey({.StorageId = "00001"}), 1).Group, 0);
+  files_.LimitFreeSpace(49'999);
+  move("Policy Storage Disk Full");
+  ListAreas("D:", {{1, "Q:\\GONE", AreaStatus::ReadWrite}});
+  move("insufficient space on the volume containing Q:");
+}
+
+TEST_F(Utility, WorksOnEachPolicyInItsOwnArea) {
+  for (const char* area : {"S:ONE", "S:OFF"}) ASSERT_EQ(files_.MakeDirectory(area), DosError::None);
+  using enum AreaStatus;
+  ListAreas("S:",
+            {{1, "S:\\ONE", ReadWrite}, {2, "S:\\OFF", Offline}, {3, "S:\\GONE", ReadWrite}, {151, "S:\\", ReadWrite}});
+  Store({.Name = "A", .Area = 1, .Directory = "S:ONE\\"});
+  Store({.Name = "B"});
+  Store({.Name = "Offline", .Area = 2, .Directory = "S:OFF\\"});
+  for (const std::int16_t unusable : std::initializer_list<std::int16_t>{3, 4, 151, -1})
+    Store({.Name = "Z", .Area = unusable});
+  Select();
+  machine_.Type("13");
+  DeleteSelection(session_);
+
+  EXPECT_EQ(Outcomes(), "DD");
+  EXPECT_THAT(files_.ListFiles("S:ONE\\"), IsEmpty());
+  EXPECT_THAT(files_.ListFiles("S:RGN*.*"), ElementsAre("RGN00004", "RGN00005", "RGN00006", "RGN00007"));
+
+  session_.Installation.Drives.PolicyWork = "Q:";  // Area 0 may be missing like any other.
+  Store({"On no drive"});
+  EXPECT_EQ(SearchPolicies(session_, {}).Count(), 0);
+}
+
+TEST_F(Utility, FreesOnlyASlotThatIsThePolicysOwn) {
+  for (const char* name : {"A", "B", "C", "D"}) Store({name, name});
+  File catalog = files_.Open("S:QVDF", OpenMode::Update);
+  catalog.WriteAt(120, "    ");                    // A has only its mark for a number,
+  catalog.WriteAt(128 + 120, "\xFF\xFF\xFF\xFF");  // B has -1,
+  catalog.WriteAt(256 + 120, "\4");                // and C names the slot of D, which stays.
+  Select();
+  machine_.WriteFile("S:RGN00004", "");
+  machine_.Type("13");
+  DeleteSelection(session_);
+
+  EXPECT_EQ(Outcomes(), "DDD*");
+  std::string marks;
+  for (int slot = 1; slot <= 4; ++slot) marks += NumberText(Int16At(catalog.ReadRecord(slot, 128), 1));
+  EXPECT_EQ(marks, "0234");
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr(" 2 Bad QVDF record number(s) 3 ... recovering..."));
+}
+
+TEST_F(Utility, AReadOnlyCatalogStopsADeleteBeforeAnyFileGoes) {
+  UseLocks();
+  Store({"A"});
+  Select();
+  files_.SetAttributes("S:QVDF", ReadOnlyAttribute);
+  machine_.Type("13");
+  EXPECT_EQ(ErrorOf([&] { DeleteSelection(session_); }), 75);
+  EXPECT_EQ(PoliciesOn("S:"), "A");
+  EXPECT_THAT(files_.ListDirectories("S:"), IsEmpty());
+}
+
 TEST_F(Utility, DeletesOnlyWhatIsUnchangedAndFree) {
-  session_.Installation.Options = {.NetworkMode = 3, .LockMode = 3};
-  machine_.Environment.Set("QVU", "ALLOY1");
+  UseLocks();
   for (const char* name : {"A", "B", "C", "D"}) Store({name});
   Select();
   Catalog(files_, "S:").Remove(1);
