@@ -80,10 +80,12 @@ bool ForEachEntry(const std::string& host_directory, const std::function<void(st
   }
 }
 
-int OpenFlags(OpenMode mode) {
+int OpenDescriptor(const std::string& host_path, int flags) {
+  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
+}
+
+int WritingFlags(OpenMode mode) {
   switch (mode) {
-    case OpenMode::Read:
-      return O_RDONLY;
     case OpenMode::Update:
       return O_RDWR;
     case OpenMode::CreateNew:
@@ -206,31 +208,43 @@ File FileSystem::Open(std::string_view path, OpenMode mode, Sharing sharing) con
   if (place.Names.empty() || NamePart(path).find_first_not_of(' ') == std::string_view::npos) {
     throw RunError(ErrorNumber::BadFileName, path);
   }
-  return OpenOnHost(place, OnHost(place), mode, sharing);
+  return mode == OpenMode::Read ? OpenToRead(place, sharing) : OpenToWrite(place, OnHost(place), mode, sharing);
 }
 
-File FileSystem::OpenOnHost(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const {
+// Trying the usual spelling first saves a look at each name of the path, which counts in a search of every policy.
+File FileSystem::OpenToRead(const Place& place, Sharing sharing) const {
   Announce(FileOperation::Open, place);
-  const auto open_with = [&](int flags) {
-    return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
-  };
-  bool writes = mode != OpenMode::Read;
+  std::string in_capitals = root_ + '/' + place.Drive;
+  for (const std::string& name : place.Names) in_capitals.append("/").append(name);
+  int descriptor = OpenDescriptor(in_capitals, O_RDONLY);
+  if (descriptor < 0 && errno == ENOENT) descriptor = OpenDescriptor(OnHost(place), O_RDONLY);
+  return Share(descriptor, place, false, sharing);
+}
+
+File FileSystem::OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const {
+  Announce(FileOperation::Open, place);
+  bool writes = true;
   int descriptor = -1;
-  if (writes && mode != OpenMode::CreateNew && IsReadOnly(host_path)) {
+  if (mode != OpenMode::CreateNew && IsReadOnly(host_path)) {
     errno = EACCES;
   } else {
-    descriptor = open_with(OpenFlags(mode));
+    descriptor = OpenDescriptor(host_path, WritingFlags(mode));
   }
   if (descriptor < 0 && mode == OpenMode::Random && (errno == EACCES || errno == EROFS)) {
     writes = false;
-    descriptor = open_with(O_RDONLY);
+    descriptor = OpenDescriptor(host_path, O_RDONLY);
     if (descriptor < 0 && errno == ENOENT) errno = EACCES;
   }
-  if (descriptor < 0) Fail(errno, place);
+  File file = Share(descriptor, place, writes, sharing);
+  if (mode == OpenMode::Create) file.Truncate(0);  // Only now, or a refused open would have emptied it.
+  return file;
+}
 
+// Takes the result of an open, and fails as that did or when others' sharing modes forbid this one.
+File FileSystem::Share(int descriptor, const Place& place, bool writes, Sharing sharing) const {
+  if (descriptor < 0) Fail(errno, place);
   File file(descriptor, place.Text(), watcher_);
   if (!ClaimSharing(descriptor, writes, sharing)) Fail(errno == EACCES ? EAGAIN : errno, place);
-  if (mode == OpenMode::Create) file.Truncate(0);  // Only now, or a refused open would have emptied it.
   return file;
 }
 
@@ -252,7 +266,7 @@ void FileSystem::Replace(std::string_view path, std::string_view bytes) const {
   const Place place = Locate(path);
   if (place.Names.empty()) throw RunError(ErrorNumber::BadFileName, path);
   const std::string draft_path = OnHost(place.Parent()) + "/." + place.Names.back() + ".new";
-  File draft = OpenOnHost(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
+  File draft = OpenToWrite(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
   try {
     draft.WriteAt(0, bytes);
     draft.Sync();

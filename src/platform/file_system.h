@@ -111,7 +111,9 @@ class FileSystem {
   std::string OnHost(const Place& place) const;
   std::string StoredAs(const std::string& host_directory, const std::string& name) const;
   [[noreturn]] void Fail(int system_error, const Place& place) const;
-  File OpenOnHost(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const;
+  File OpenToRead(const Place& place, Sharing sharing) const;
+  File OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const;
+  File Share(int descriptor, const Place& place, bool writes, Sharing sharing) const;
   std::vector<std::string> List(std::string_view pattern, bool directories) const;
   void Move(const Place& from, const std::string& host_from, const Place& to, bool replace) const;
   void Announce(FileOperation operation, const Place& place) const;
