@@ -8,7 +8,7 @@
 #include "experience/damage_plans.h"
 #include "experience/liability_plans.h"
 #include "experience/limited_losses.h"
-#include "experience/plan_layouts.h"
+#include "policystore/plan_layouts.h"
 
 namespace qv::experience {
 namespace {

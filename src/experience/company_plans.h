@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 #include "experience/results.h"
 
 // The insurer's own plans, which read the modification from a table by premium size and loss ratio. Unlike the

@@ -1,6 +1,6 @@
 #include "experience/damage_plans.h"
 
-#include "experience/plan_layouts.h"
+#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
 
 namespace qv::experience {

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 #include "experience/results.h"
 
 // The automobile and garage physical damage plans, which develop no losses.

@@ -4,7 +4,7 @@
 
 #include "common/checked.h"
 #include "common/rounding.h"
-#include "experience/plan_layouts.h"
+#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
 
 namespace qv::experience {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 #include "experience/results.h"
 
 // The general liability plans. Each develops the premiums and finds the band; losses come afterwards.

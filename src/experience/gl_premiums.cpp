@@ -4,7 +4,7 @@
 
 #include "common/checked.h"
 #include "common/rounding.h"
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 
 namespace qv::experience {
 namespace {

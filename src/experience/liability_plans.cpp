@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "common/rounding.h"
-#include "experience/plan_layouts.h"
+#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
 
 namespace qv::experience {

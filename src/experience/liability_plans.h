@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 #include "experience/results.h"
 
 // The automobile and garage liability plans. Each develops the premiums and finds the bands; losses come afterwards.

@@ -7,6 +7,7 @@
 
 #include "common/coverage.h"
 #include "common/enum_array.h"
+#include "policystore/plan_records.h"
 
 namespace qv::experience {
 
@@ -15,9 +16,6 @@ inline constexpr std::array AllLines{Line::GeneralLiability, Line::AutoLiability
                                      Line::GaragePd};
 template <typename Value>
 using ByLine = EnumArray<Line, Value, AllLines.size(), 1>;
-
-// The group of lines that a rating plan serves.
-enum class LineCode : std::int16_t { GeneralLiability = 17, Liability = 19, PhysicalDamage = 21 };
 
 // The kinds of risk whose premiums and losses are kept apart.
 enum class Risk { AllOther, Zone, Public };
@@ -28,11 +26,6 @@ enum class PremiumRow { Pip, NoFault, OtherStates };
 inline constexpr std::array AllPremiumRows{PremiumRow::Pip, PremiumRow::NoFault, PremiumRow::OtherStates};
 template <typename Value>
 using ByPremiumRow = EnumArray<PremiumRow, Value, AllPremiumRows.size()>;
-
-enum class Subline { Premises, Products };
-inline constexpr std::array AllSublines{Subline::Premises, Subline::Products};
-template <typename Value>
-using BySubline = EnumArray<Subline, Value, AllSublines.size()>;
 
 enum class Year { Latest, SecondLatest, ThirdLatest };
 inline constexpr std::array AllYears{Year::Latest, Year::SecondLatest, Year::ThirdLatest};
@@ -66,8 +59,6 @@ struct LineTraits {
 
 const LineTraits& TraitsOf(Line line);
 
-// The insurer's own plans are filed as if it were one more state.
-inline constexpr std::string_view CompanyCode = "VK";
 inline constexpr std::string_view NewYork = "NY";
 inline constexpr std::string_view Indiana = "IN";
 

@@ -103,8 +103,7 @@ std::string PublicPlanKey(std::string_view prefix, const std::string& key) {
 }  // namespace
 
 std::optional<std::string> CompanionKey(std::string_view id, std::string key, Line line) {
-  constexpr std::size_t KeyWidth = 10;
-  key.resize(KeyWidth, ' ');
+  key.resize(PlanKeyWidth, ' ');
   if (line == Line::AutoPd && id == plan_id::DamageWithPublic) return PublicPlanKey("121", key);
   if (line == Line::AutoLiability && id == plan_id::LiabilityWithPublic) return PublicPlanKey("119", key);
   if (line == Line::AutoLiability && id == plan_id::LiabilityByPart) return key.replace(7, 1, "1");

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 #include "experience/results.h"
 
 // From a plan and a line's experience to the modifications.

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "experience/plan_data.h"
-#include "experience/plan_layouts.h"
+#include "policystore/plan_data.h"
+#include "policystore/plan_layouts.h"
 #include "experience/results.h"
 
 // Steps that the plans of several lines have in common.

@@ -10,8 +10,8 @@
 #include "common/layout.h"
 #include "common/revision_records.h"
 #include "common/text.h"
-#include "experience/plan_files.h"
-#include "experience/plan_layouts.h"
+#include "policystore/plan_layouts.h"
+#include "policystore/plan_records.h"
 
 namespace qv::standins {
 namespace {

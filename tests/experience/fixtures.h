@@ -5,7 +5,7 @@
 
 #include "common/layout.h"
 #include "experience/experience_line.h"
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 
 namespace qv::experience {
 

@@ -1,4 +1,4 @@
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
 
 #include "common/checked.h"
 #include "common/layout.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "experience/lines.h"
-#include "experience/plan_data.h"
+#include "policystore/plan_data.h"
+#include "policystore/plan_records.h"
 
 // Where the tables of each kind of plan lie in its data; see docs/formats/plan-data.md.
 namespace qv::experience {
