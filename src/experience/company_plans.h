@@ -1,7 +1,7 @@
 #pragma once
 
-#include "policystore/plan_data.h"
 #include "experience/results.h"
+#include "policystore/plan_data.h"
 
 // The insurer's own plans, which read the modification from a table by premium size and loss ratio. Unlike the
 // others, these two go all the way to the modification.

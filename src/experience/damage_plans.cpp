@@ -1,7 +1,7 @@
 #include "experience/damage_plans.h"
 
-#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
+#include "policystore/plan_layouts.h"
 
 namespace qv::experience {
 

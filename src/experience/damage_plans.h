@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "policystore/plan_data.h"
 #include "experience/results.h"
+#include "policystore/plan_data.h"
 
 // The automobile and garage physical damage plans, which develop no losses.
 namespace qv::experience {

@@ -4,8 +4,8 @@
 
 #include "common/checked.h"
 #include "common/rounding.h"
-#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
+#include "policystore/plan_layouts.h"
 
 namespace qv::experience {
 namespace {

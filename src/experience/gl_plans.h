@@ -1,7 +1,7 @@
 #pragma once
 
-#include "policystore/plan_data.h"
 #include "experience/results.h"
+#include "policystore/plan_data.h"
 
 // The general liability plans. Each develops the premiums and finds the band; losses come afterwards.
 namespace qv::experience {

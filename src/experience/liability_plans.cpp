@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "common/rounding.h"
-#include "policystore/plan_layouts.h"
 #include "experience/plan_steps.h"
+#include "policystore/plan_layouts.h"
 
 namespace qv::experience {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "policystore/plan_data.h"
 #include "experience/results.h"
+#include "policystore/plan_data.h"
 
 // The automobile and garage liability plans. Each develops the premiums and finds the bands; losses come afterwards.
 namespace qv::experience {

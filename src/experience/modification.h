@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "policystore/plan_data.h"
 #include "experience/results.h"
+#include "policystore/plan_data.h"
 
 // From a plan and a line's experience to the modifications.
 namespace qv::experience {

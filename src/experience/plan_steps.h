@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "experience/results.h"
 #include "policystore/plan_data.h"
 #include "policystore/plan_layouts.h"
-#include "experience/results.h"
 
 // Steps that the plans of several lines have in common.
 namespace qv::experience {

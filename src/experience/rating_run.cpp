@@ -101,6 +101,9 @@ StateRating RateState(Session& session, const PolicyState& state) {
   } else {
     ReportMissingPlan(session.Screen, rating);
   }
+  if (!plans.First) {
+    for (PartResults& part : rating.Results.Parts) part.ExpectedRatio = 1;
+  }
 
   // An expected loss ratio on file lets even a schedule-only run work out the credibility that it needs.
   const bool calculates = RatesExperience(menu.Procedure) || line.LossCostElrGiven;

@@ -147,7 +147,9 @@ void ExperienceYearScreens(Screen& screen, const LineEntry& entry, Year year) {
   screen.State.ScreenTitle = title;
 }
 
-std::optional<Year> ChooseYear(Screen& screen, std::string_view prompt, const Question& question) {
+std::optional<Year> ChooseYear(Screen& screen, std::string_view prompt, FlagWord in_use) {
+  Question question{.KeyLabel2 = Field::WhenDone, .FlaggedItems = in_use};
+  if (in_use.Any()) question.KeyLabel3 = Field::DeleteYearHint;
   int item = 0;
   screen.Tables.Prompt(Field::Year) = prompt;
   ShowTitleAndScreen(screen, Field::Year, item, question);
@@ -162,14 +164,10 @@ void EnterExperienceYears(Screen& screen, const LineEntry& entry) {
   FlagWord& in_use = entry.Data.YearsInUse;
   screen.State.AnswerPrefix.clear();
   while (!screen.Back() && !screen.Done()) {
-    const Question marked{.KeyLabel2 = Field::WhenDone, .FlaggedItems = in_use};
-    Question or_delete = marked;
-    if (in_use.Any()) or_delete.KeyLabel3 = Field::DeleteYearHint;
-
-    if (const auto year = ChooseYear(screen, R"(Select The \1Experience Year\0)", or_delete)) {
+    if (const auto year = ChooseYear(screen, R"(Select The \1Experience Year\0)", in_use)) {
       ExperienceYearScreens(screen, entry, *year);
     } else if (screen.Other()) {
-      const auto unwanted = ChooseYear(screen, R"(Select The Experience Year To \1Delete\0)", marked);
+      const auto unwanted = ChooseYear(screen, R"(Select The Experience Year To \1Delete\0)", in_use);
       if (unwanted) in_use.Clear(Index(*unwanted));
     }
   }

@@ -265,6 +265,12 @@ TEST_F(Printing, ATypeCanBeTakenBackAndTheScreenWaitsAtTheEnd) {
   EXPECT_THAT(machine_.ScreenText(), HasSubstr("Press Return to continue"));
 }
 
+TEST_F(Printing, AStateWithoutAPlanHasAnExpectedRatioOfOne) {
+  policy_.Texts.StateCode = "AK";
+  Run("22132" + F2 + "\r");  // Automobile liability, condensed, delayed; then past the message.
+  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"), HasSubstr("Adjusted Expected Loss Ratio   1.000            1.000"));
+}
+
 TEST_F(Printing, APrinterErrorLeadsBackToThePrintMenu) {
   machine_.Environment.Set("QUORVANTA_PRINTER", "/dev/full");
   Run("523"
