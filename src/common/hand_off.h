@@ -72,8 +72,8 @@ enum class Mode : std::int16_t {
 
 class ModeFlags {
  public:
-  [[nodiscard]] bool Has(Mode mode) const { return bits_.test(Index(mode)); }
-  [[nodiscard]] bool HasAny(std::same_as<Mode> auto... modes) const { return (Has(modes) || ...); }
+  bool Has(Mode mode) const { return bits_.test(Index(mode)); }
+  bool HasAny(std::same_as<Mode> auto... modes) const { return (Has(modes) || ...); }
 
   void Set(Mode mode, bool on = true) { bits_.set(Index(mode), on); }
   void Clear(std::same_as<Mode> auto... modes) { (Set(modes, false), ...); }
@@ -178,11 +178,11 @@ struct QVPFile {
   ModeFlags Flags;
 
   // The open policy's catalog slot, which travels as two integers.
-  [[nodiscard]] std::int32_t CatalogSlot() const;
+  std::int32_t CatalogSlot() const;
   void SetCatalogSlot(std::int32_t slot);
 
   // A missing program is not to be looked for a second time.
-  [[nodiscard]] bool SeeksProgramOnce() const { return ProgramSearchMark == 10; }
+  bool SeeksProgramOnce() const { return ProgramSearchMark == 10; }
 };
 
 using HandOff = QVPFile;

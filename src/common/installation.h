@@ -47,24 +47,24 @@ struct InstallationRecord {
   std::string StorageIdMode;
   std::int32_t StorageIdCounter = 0;
 
-  [[nodiscard]] bool AppliesMinimumPremiums() const { return MinimumPremiumSwitch == 1; }
-  [[nodiscard]] bool UsesLookupDate() const { return LookupDateSwitch == 1; }
-  [[nodiscard]] bool CountsStorageIds() const { return StorageIdMode == "2"; }
+  bool AppliesMinimumPremiums() const { return MinimumPremiumSwitch == 1; }
+  bool UsesLookupDate() const { return LookupDateSwitch == 1; }
+  bool CountsStorageIds() const { return StorageIdMode == "2"; }
 
   // These take codes from policy files: one outside its table gives an empty name or company.
-  [[nodiscard]] std::string PolicyTypeName(int policy_type) const;
-  [[nodiscard]] RatingCompany Company(int code) const;
+  std::string PolicyTypeName(int policy_type) const;
+  RatingCompany Company(int code) const;
 
   // The plan code of a policy type under a rating plan; 2 where the table has none.
-  [[nodiscard]] std::int16_t PlanCode(int policy_type, bool simplified) const;
+  std::int16_t PlanCode(int policy_type, bool simplified) const;
 };
 
 // All that a program knows about the place where it runs.
 struct Installation : WorkRecord {
   InstallationRecord Record;
 
-  [[nodiscard]] std::string InstallationPath() const { return Drives.Data + InstallationFile; }
-  [[nodiscard]] std::string OperatorPath() const { return Drives.Data + OperatorFile; }
+  std::string InstallationPath() const { return Drives.Data + InstallationFile; }
+  std::string OperatorPath() const { return Drives.Data + OperatorFile; }
 };
 
 // Reads the record that the work file names; its options 10 to 16 replace the work file's.

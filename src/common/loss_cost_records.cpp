@@ -98,8 +98,9 @@ void WriteLossCostFile(const FileSystem& files, std::string_view data_drive,
   }
 
   std::string bytes = Blanks(RecordSize);
-  for (int at = 1; at < IndexSize; at += IndexPieceSize)
+  for (int at = 1; at < IndexSize; at += IndexPieceSize) {
     bytes += std::string(IndexMark) + Mid(index, at, IndexPieceSize);
+  }
   // Should the directory be missing for good, the write says so.
   static_cast<void>(files.MakeDirectory(DirectoryPath(data_drive)));
   files.Replace(LossCostPath(data_drive), bytes + revisions);

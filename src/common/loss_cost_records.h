@@ -28,13 +28,13 @@ struct LossCostRevisionRecord {
 
   std::int16_t Number = 0;  // Not stored: where in the file the record was read.
 
-  [[nodiscard]] std::string DateText() const;  // "mm/dd/yy"
-  [[nodiscard]] bool IsForAllPolicyTypes() const;
-  [[nodiscard]] bool IsForPolicyType(int policy_type) const;
-  [[nodiscard]] bool IsFor(int company, std::string_view status) const;
+  std::string DateText() const;  // "mm/dd/yy"
+  bool IsForAllPolicyTypes() const;
+  bool IsForPolicyType(int policy_type) const;
+  bool IsFor(int company, std::string_view status) const;
 
   // The name that the same revision has for another policy type.
-  [[nodiscard]] std::string NameForPolicyType(char policy_type) const;
+  std::string NameForPolicyType(char policy_type) const;
 
   void Layout(auto& record) {
     record.Text(1, 2, StateCode);

@@ -37,11 +37,11 @@ struct OperatorRecord {
   FlagWord Rights;
 
   // In the clear, without trailing blanks.
-  [[nodiscard]] std::string Password() const;
+  std::string Password() const;
   void SetPassword(std::string_view password);
 
   // Only the first eight characters count, and not their case.
-  [[nodiscard]] bool Accepts(std::string_view typed_password) const;
+  bool Accepts(std::string_view typed_password) const;
 
   void Layout(auto& record) {
     record.Int16(1, InUse);

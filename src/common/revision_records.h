@@ -35,13 +35,13 @@ struct RevisionHeaderRecord {
   std::int16_t FirstFunction = 0;
   std::int16_t MultiStateRecord = 0;  // The property coordinator's; 0 where it is not installed.
 
-  [[nodiscard]] bool IsSorted() const { return SortedPrefix == "  " && SortedMark == -1; }
+  bool IsSorted() const { return SortedPrefix == "  " && SortedMark == -1; }
 
   // Whether the list has revisions of a state, or for "++" the coordinator. An unsorted list has nothing.
-  [[nodiscard]] bool HasState(std::string_view state_code) const;
+  bool HasState(std::string_view state_code) const;
 
   // The state indexes that a policy can be written in: the multi-state index first, then the states in their order.
-  [[nodiscard]] std::vector<int> InstalledStates() const;
+  std::vector<int> InstalledStates() const;
 
   void Layout(auto& record) {
     record.Text(1, 2, SortedPrefix);
@@ -57,7 +57,7 @@ struct RevisionDate {
   std::uint8_t Day = 0;
   std::uint8_t Year = 0;
 
-  [[nodiscard]] std::string Text() const;  // "mm/dd/yy"
+  std::string Text() const;  // "mm/dd/yy"
 
   void Layout(auto& record) {
     record.Byte(1, Month);
@@ -111,10 +111,10 @@ struct RevisionRecord {
   std::int16_t Number = 0;  // Not stored: where in the file the record was read.
 
   // A name without its padding.
-  [[nodiscard]] std::string FileName(NameColumn column) const;
+  std::string FileName(NameColumn column) const;
 
   // A slot that the record does not have gives a date of zeros.
-  [[nodiscard]] RevisionDates DatesOfSlot(int slot) const;
+  RevisionDates DatesOfSlot(int slot) const;
 
   void Layout(auto& record) {
     record.Text(1, 2, Family);

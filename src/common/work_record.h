@@ -32,22 +32,22 @@ struct InstallOptions {
   std::array<std::int16_t, 3> CaptureSettings{};
   std::int16_t CaptureMode = 0;
 
-  [[nodiscard]] bool IsNetworked() const { return NetworkMode == 3; }
+  bool IsNetworked() const { return NetworkMode == 3; }
   // Programs lie on disks that the operator changes by hand.
-  [[nodiscard]] bool SwapsProgramDisks() const { return NetworkMode == 1; }
-  [[nodiscard]] bool PrintsClosingPage() const { return ClosingPageMode != 2; }
-  [[nodiscard]] bool UsesLocks() const { return LockMode == 1 || LockMode == 3; }
+  bool SwapsProgramDisks() const { return NetworkMode == 1; }
+  bool PrintsClosingPage() const { return ClosingPageMode != 2; }
+  bool UsesLocks() const { return LockMode == 1 || LockMode == 3; }
   // Lock mode 1: a file server with shareable marks and print capture.
-  [[nodiscard]] bool HasFileServer() const { return LockMode == 1; }
+  bool HasFileServer() const { return LockMode == 1; }
   // Lock mode 3: shared files are marked read-only.
-  [[nodiscard]] bool MarksReadOnly() const { return LockMode == 3; }
-  [[nodiscard]] bool DiscardsUnsavedPolicies() const { return UnsavedPolicyMode == 2; }
-  [[nodiscard]] bool PacksPolicies() const { return PackMode == 1; }
-  [[nodiscard]] bool ChecksRights() const { return LoginMode == 1; }
-  [[nodiscard]] bool AsksPassword() const { return LoginMode != 2; }
-  [[nodiscard]] bool LogsActivity() const { return LogMode != 2; }
-  [[nodiscard]] bool QueuesNewPolicies() const { return TransferMode == 1; }
-  [[nodiscard]] bool CapturesPrinter() const { return CaptureMode == 1; }
+  bool MarksReadOnly() const { return LockMode == 3; }
+  bool DiscardsUnsavedPolicies() const { return UnsavedPolicyMode == 2; }
+  bool PacksPolicies() const { return PackMode == 1; }
+  bool ChecksRights() const { return LoginMode == 1; }
+  bool AsksPassword() const { return LoginMode != 2; }
+  bool LogsActivity() const { return LogMode != 2; }
+  bool QueuesNewPolicies() const { return TransferMode == 1; }
+  bool CapturesPrinter() const { return CaptureMode == 1; }
 
   // Both the work record and the installation record begin with the options.
   void Layout(auto& record) {

@@ -5,7 +5,6 @@
 #include "common/layout.h"
 #include "common/text.h"
 #include "platform/dos_path.h"
-#include "policystore/free_list.h"
 #include "services/policy_files.h"
 
 namespace qv {
@@ -80,7 +79,7 @@ bool Catalog::IsAvailable(std::int32_t slot) const {
 }
 
 std::int32_t Catalog::Add(EntryMode mode, PolicyPlace place, const CatalogColumns& columns, UsedSlot used_slot) {
-  FreeList list = FreeList::OpenFreeList(files_, directory_, lock_mode_);
+  FreeList list = OpenFreeListFile();
   while (true) {
     if (!list.Top()) list.RebuildFreeList(SlotCount());
     place.Slot = list.Top().value_or(0);
@@ -131,7 +130,7 @@ void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
   PutInt16(bytes, 1, PolicyDirectoryRecord::FreeMark);
 
   // While the list is held nobody can take the slot, and so lose its new key to this deletion.
-  FreeList list = FreeList::OpenFreeList(files_, directory_, lock_mode_);
+  FreeList list = OpenFreeListFile();
   file_.WriteRecord(slot, bytes);
   if (HasIndex()) Idxdelete(files_, slot, IndexPath(directory_));
   if (!list.Top()) list.RebuildFreeList(SlotCount());

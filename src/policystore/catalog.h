@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "policystore/free_list.h"
 #include "services/index_search.h"
 #include "services/record_scanner.h"
 
@@ -113,6 +114,7 @@ class Catalog {
   void Close() { file_.Close(); }
 
  private:
+  FreeList OpenFreeListFile() const { return FreeList::OpenFreeList(files_, directory_, lock_mode_); }
   bool HasIndex() const;
   bool IsAvailable(std::int32_t slot) const;
 

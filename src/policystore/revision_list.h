@@ -50,6 +50,8 @@ struct RevisionList {
 
   // The choice of a row's entry, counted from 0.
   [[nodiscard]] RevisionChoice ChoiceOf(Coverage coverage, std::size_t index) const;
+  // No choice when the row does not list that record.
+  RevisionChoice ChoiceOfRecord(Coverage coverage, std::int16_t record) const;
 
   [[nodiscard]] bool HasFacility(Coverage coverage) const;
   [[nodiscard]] bool HasIso(Coverage coverage) const;  // any revision that is not a facility's

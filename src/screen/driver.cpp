@@ -281,7 +281,7 @@ class Screen::Asking {
 
 Screen::Screen(Machine& machine, Edition edition, LineEditor editor)
     : machine_(machine), edition_(edition), editor_(std::move(editor)) {
-  ProgramAnswerKeys(Console());
+  SetFunctionKeys(Console());
 }
 
 void Screen::ShowScreenTitle(std::string_view title) {

@@ -27,7 +27,7 @@ std::string ReadLine(Console& console, const std::function<void(std::string_view
 
 }  // namespace
 
-void ProgramAnswerKeys(Console& console) {
+void SetFunctionKeys(Console& console) {
   for (int number = 1; const std::string_view token : {KeyToken1, KeyToken2, KeyToken3}) {
     console.ProgramFunctionKey(number++, std::string(token) + '\r');
   }

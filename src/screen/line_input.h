@@ -21,7 +21,7 @@ inline constexpr std::string_view ShellToken = "|S";
 inline constexpr int LongestAnswer = 254;
 
 // Makes F1, F2 and F3 type their tokens.
-void ProgramAnswerKeys(Console& console);
+void SetFunctionKeys(Console& console);
 
 // One key, not echoed; or the whole token when it is a function key.
 std::string ReadKeyOrToken(Console& console);

@@ -1,6 +1,7 @@
 #include "services/program_start.h"
 
 #include "common/number_text.h"
+#include "common/text.h"
 #include "common/text_line.h"
 
 namespace qv {
@@ -11,7 +12,19 @@ std::string CoverageLaunchCode(int row, std::string_view family, int kind) {
   return ZeroPadded(FirstCoverageCode + row, 2) + std::string(family) + ZeroPadded(kind, 1) + "  ";
 }
 
-std::string PlanLaunchCode(char rating_plan) { return std::string("00CW") + rating_plan + "  "; }
+std::string FunctionLaunchCode(ActionCode action, char rating_plan) {
+  return ZeroPadded(static_cast<int>(action), 2) + "CW" + rating_plan + "  ";
+}
+
+std::string PlanLaunchCode(char rating_plan) { return FunctionLaunchCode(ActionCode::None, rating_plan); }
+
+std::vector<std::string> ArgumentsOf(std::string_view program_text) {
+  std::vector<std::string> arguments;
+  for (std::string rest(program_text); !(rest = Trim(rest.substr(FirstWord(rest).size()))).empty();) {
+    arguments.push_back(FirstWord(rest));
+  }
+  return arguments;
+}
 
 bool HasOutsideHost(const Environment& environment) { return !environment.Get("VESKERR").empty(); }
 

@@ -18,8 +18,14 @@ inline constexpr std::string_view WorkersCompensationProgram = "N74WK.EXE";
 // What the key recorder is told before a coverage's program starts. `family` is a state's postal code or "CW".
 std::string CoverageLaunchCode(int row, std::string_view family, int kind);
 
-// What it is told when a policy has been read. `rating_plan` is the plan's code.
+// What it is told before any other program starts. `rating_plan` is the plan's code.
+std::string FunctionLaunchCode(ActionCode action, char rating_plan);
+
+// What it is told when a policy has been read or put away.
 std::string PlanLaunchCode(char rating_plan);
+
+// The words that follow the program's name.
+std::vector<std::string> ArgumentsOf(std::string_view program_text);
 
 // Whether programs are to be started by the outside host.
 bool HasOutsideHost(const Environment& environment);

@@ -132,4 +132,9 @@ bool NetworkPrintCapture(const Residents& residents, const std::array<std::int16
   return capture->Capture(static_cast<int>(operation));
 }
 
+void CapturePrinter(const Residents& residents, const InstallOptions& options, std::string_view job_name,
+                    CaptureOperation operation) {
+  if (options.CapturesPrinter()) NetworkPrintCapture(residents, options.CaptureSettings, job_name, operation);
+}
+
 }  // namespace qv

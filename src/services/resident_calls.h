@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/work_record.h"
 #include "platform/residents.h"
 
 namespace qv {
@@ -31,5 +32,9 @@ enum class CaptureOperation { Start = 0, End = 1 };
 // `settings` are the installation's three print-job options. False when the network refuses.
 bool NetworkPrintCapture(const Residents& residents, const std::array<std::int16_t, 3>& settings,
                          std::string_view job_name, CaptureOperation operation);
+
+// The same with the installation's settings, and only where it captures the printer.
+void CapturePrinter(const Residents& residents, const InstallOptions& options, std::string_view job_name,
+                    CaptureOperation operation);
 
 }  // namespace qv

@@ -38,12 +38,8 @@ void PrintToScreen(Shell& shell) {
 }
 
 void PrintToPrinter(Shell& shell) {
+  constexpr std::string_view JobName = "Delay Print";
   const InstallOptions& options = shell.Installation.Options;
-  const auto capture = [&](CaptureOperation operation) {
-    if (!options.CapturesPrinter()) return;
-    NetworkPrintCapture(shell.Machine.Residents, options.CaptureSettings, "Delay Print", operation);
-  };
-
   // A captured job has its number of copies among the network's settings.
   int copies = 1;
   if (!options.CapturesPrinter()) {
@@ -51,13 +47,13 @@ void PrintToPrinter(Shell& shell) {
     if (shell.Screen.Back()) return;
   }
   ShowStandby(shell.Screen);
-  capture(CaptureOperation::Start);
+  CapturePrinter(shell.Machine.Residents, options, JobName, CaptureOperation::Start);
   shell.Errors.GuardPrint([&] {
     TextOutput printer = shell.Machine.OpenOutput(PrinterDevice);
     for (int copy = 0; copy < copies; ++copy) CopyPrintout(shell, PrintDestination::Printer, printer);
     printer.Close();
   });
-  capture(CaptureOperation::End);
+  CapturePrinter(shell.Machine.Residents, options, JobName, CaptureOperation::End);
 }
 
 bool IsSure(Screen& screen) {

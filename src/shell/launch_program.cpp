@@ -1,6 +1,5 @@
 #include "shell/launch_program.h"
 
-#include "common/number_text.h"
 #include "common/text.h"
 #include "services/operator_check.h"
 #include "services/program_start.h"
@@ -21,8 +20,7 @@ std::string LaunchCode(const HandOff& hand_off, const Policy& policy) {
     return CoverageLaunchCode(hand_off.CoverageRow, policy.Texts.StateCode,
                               static_cast<int>(policy.Coverages[*coverage].Pending));
   }
-  return ZeroPadded(static_cast<int>(hand_off.ActionCode), 2) + "CW" + static_cast<char>(policy.Texts.RatingPlan) +
-         "  ";
+  return FunctionLaunchCode(hand_off.ActionCode, static_cast<char>(policy.Texts.RatingPlan));
 }
 
 // The communications product logs in to the mainframe as the operator. No other program gets to see the password.
@@ -35,14 +33,6 @@ void HandOverPassword(const Shell& shell) {
 
 std::string PathOf(const Shell& shell, std::string_view program_text) {
   return shell.Installation.Drives.Program + FirstWord(program_text);
-}
-
-std::vector<std::string> ArgumentsOf(std::string_view program_text) {
-  std::vector<std::string> arguments;
-  for (std::string rest(program_text); !(rest = Trim(rest.substr(FirstWord(rest).size()))).empty();) {
-    arguments.push_back(FirstWord(rest));
-  }
-  return arguments;
 }
 
 [[noreturn]] void StartDirectly(Shell& shell, std::string_view program_text) {

@@ -15,6 +15,7 @@
 #include "shell/policy_output.h"
 #include "shell/policy_storage.h"
 #include "shell/print_options.h"
+#include "shell/revision_menus.h"
 #include "shell/revisions.h"
 #include "shell/shell.h"
 #include "shell/term_factor.h"
@@ -50,19 +51,22 @@ void AskPrintOptions(Shell& shell) {
   FindFirstCoverage(shell);
 }
 
-// The launcher moves a facility revision into the garage's own row; it goes back when nothing came of the rating.
-void ReturnUnusedFacility(Policy& policy, int coverage_row) {
-  constexpr Coverage Garage = Coverage::Garage;
+// The launcher moves a facility revision into the coverage's own row. When nothing came of the rating it goes back, so
+// that both kinds can be chosen again. The launcher leaves only the record numbers to go by.
+void ReturnUnusedFacility(Policy& policy, const RevisionList& list, Coverage coverage) {
   CoverageTable& table = policy.Coverages;
-  if (CoverageOfRow(coverage_row) == Garage && IsFacilityRevision(policy.RevisionIds[Garage]) && !table.Has(Garage)) {
-    std::swap(table[Garage].Revision, table.Alternative(Garage));
-  }
+  const RevisionChoice own = list.ChoiceOfRecord(coverage, table[coverage].Revision.Record);
+  if (!IsFacilityRevision(list.Chosen(coverage, own).Id)) return;
+  table[coverage].Revision = list.ChoiceOfRecord(coverage, table.Alternative(coverage).Record);
+  table.Alternative(coverage) = own;
+  policy.RevisionIds[coverage].clear();
 }
 
 void ContinueCoverageStep(Shell& shell) {
   if (shell.Screen.Back()) return;
-  ReturnUnusedFacility(shell.Policy, shell.HandOff.CoverageRow);
   EnterCoverageStep(shell);
+  const std::optional<Coverage> last = CoverageOfRow(shell.HandOff.CoverageRow);
+  if (last && NeedsFacilityChoice(shell, *last)) ReturnUnusedFacility(shell.Policy, shell.Revisions.List, *last);
 }
 
 void SettleRevisions(Shell& shell) {

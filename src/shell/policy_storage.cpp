@@ -173,7 +173,7 @@ bool PutPolicyBack(Shell& shell) {
   }
 
   ReleasePolicyLock(shell);
-  CapturePrinter(shell, policy.Place.StorageId, CaptureOperation::End);
+  CapturePrinter(shell.Machine.Residents, shell.Installation.Options, policy.Place.StorageId, CaptureOperation::End);
   shell.Policy.Texts.RatingPlan = RatingPlan::None;
   SendKeyRecorderCommand(shell.Machine.Residents, "00CW0  ");
   return true;

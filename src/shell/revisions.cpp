@@ -65,10 +65,13 @@ void ReadLossCostRevisions(Shell& shell) {
 
 bool CheckLossCostLogin(Shell& shell, std::string_view operator_id) {
   const bool nothing_chosen_yet = shell.HandOff.MainMenuChoice == 0;
-  std::string& status = shell.Revisions.LossCostStatus;
-  status = nothing_chosen_yet ? std::string(OpenLossCostStatus)
-                              : ReadLossCostStatus(shell.Machine.Files, shell.Installation.Drives.Program, operator_id);
-  if (!status.empty()) return true;
+  const std::string status =
+      nothing_chosen_yet ? std::string(OpenLossCostStatus)
+                         : ReadLossCostStatus(shell.Machine.Files, shell.Installation.Drives.Program, operator_id);
+  if (!status.empty()) {
+    shell.Revisions.LossCostStatus = status;
+    return true;
+  }
   ShowLossCostRefusal(shell.Screen);
   ReadPlainLine(shell.Screen.Console());
   return false;

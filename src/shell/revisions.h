@@ -22,18 +22,18 @@ struct Revisions {
   std::vector<LossCostRevisionRecord> Multipliers;
   std::string MultiplierDate;  // Of the chosen one, as the coverage menu shows it.
 
-  [[nodiscard]] bool UsesFacility(Coverage coverage) const { return KindInUse[coverage] == FacilityKind::Facility; }
+  bool UsesFacility(Coverage coverage) const { return KindInUse[coverage] == FacilityKind::Facility; }
 
   // An entry of empty texts where nothing is chosen.
-  [[nodiscard]] const RevisionEntry& Chosen(const CoverageTable& table, Coverage coverage) const {
+  const RevisionEntry& Chosen(const CoverageTable& table, Coverage coverage) const {
     return List.Chosen(coverage, table[coverage].Revision);
   }
-  [[nodiscard]] const RevisionEntry& Alternative(const CoverageTable& table, Coverage coverage) const {
+  const RevisionEntry& Alternative(const CoverageTable& table, Coverage coverage) const {
     return List.Chosen(coverage, table.Alternative(coverage));
   }
 };
 
-// Finds the operator's loss cost status. Tells one who has none so, and gives false.
+// Finds the operator's loss cost status. One who has none is told so; that gives false and changes nothing.
 bool CheckLossCostLogin(Shell& shell, std::string_view operator_id);
 
 // Lists the revisions of the policy's state.

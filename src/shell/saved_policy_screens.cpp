@@ -165,13 +165,13 @@ RecordList PolicyCatalog(Shell& shell, const std::string& directory, const Polic
 
 void PrintPolicyCatalog(Shell& shell, RecordList& list) {
   constexpr std::string_view JobName = "Catalog ";
-  CapturePrinter(shell, JobName, CaptureOperation::Start);
+  CapturePrinter(shell.Machine.Residents, shell.Installation.Options, JobName, CaptureOperation::Start);
   ShowStandby(shell.Screen);
   shell.Errors.GuardPrint([&] {
     AtStep(Step::PrintPolicyList,
            [&] { list.Print(shell.Machine, "Saved Policies for " + shell.Installation.Firm.Name); });
   });
-  CapturePrinter(shell, JobName, CaptureOperation::End);
+  CapturePrinter(shell.Machine.Residents, shell.Installation.Options, JobName, CaptureOperation::End);
 }
 
 }  // namespace qv::shell

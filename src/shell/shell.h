@@ -37,8 +37,8 @@ struct Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  [[nodiscard]] bool Has(Mode mode) const { return HandOff.Flags.Has(mode); }
-  [[nodiscard]] bool HasAny(std::same_as<Mode> auto... modes) const { return HandOff.Flags.HasAny(modes...); }
+  bool Has(Mode mode) const { return HandOff.Flags.Has(mode); }
+  bool HasAny(std::same_as<Mode> auto... modes) const { return HandOff.Flags.HasAny(modes...); }
 
   qv::Machine& Machine;
   qv::Screen Screen;

@@ -119,16 +119,10 @@ void SetPolicyWorkDrive(Shell& shell, std::string_view drive) {
   if (!shell.Has(Mode::KeepWorkFile)) WriteWorkFile(shell.Machine.Files, shell.Installation);
 }
 
-void CapturePrinter(const Shell& shell, std::string_view job_name, CaptureOperation operation) {
-  const InstallOptions& options = shell.Installation.Options;
-  if (options.CapturesPrinter()) {
-    NetworkPrintCapture(shell.Machine.Residents, options.CaptureSettings, job_name, operation);
-  }
-}
-
 void StartPolicyCapture(const Shell& shell) {
-  if (shell.Installation.Options.HasFileServer())
-    CapturePrinter(shell, shell.HandOff.StorageId, CaptureOperation::Start);
+  const InstallOptions& options = shell.Installation.Options;
+  if (!options.HasFileServer()) return;
+  CapturePrinter(shell.Machine.Residents, options, shell.HandOff.StorageId, CaptureOperation::Start);
 }
 
 void Refuse(Screen& screen, std::string_view markup) {

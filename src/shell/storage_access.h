@@ -45,8 +45,7 @@ std::optional<std::string> LocateStorageArea(Shell& shell, std::string_view cata
 // Also in the work file, where the rating programs look for it.
 void SetPolicyWorkDrive(Shell& shell, std::string_view drive);
 
-// Both only where the installation captures the printer. A policy's capture also needs a file server.
-void CapturePrinter(const Shell& shell, std::string_view job_name, CaptureOperation operation);
+// Only where the installation captures the printer and has a file server.
 void StartPolicyCapture(const Shell& shell);
 
 // These tell the operator and answer F1.

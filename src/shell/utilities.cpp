@@ -60,7 +60,7 @@ std::optional<UtilityEntry> ChooseUtility(Screen& screen, const std::vector<Util
   std::vector<std::string> texts;
   for (const UtilityEntry& entry : entries) texts.push_back(entry.MenuText);
   screen.Tables.Row(Field::Utility).SetItems(std::move(texts));
-  int choice = 0;
+  int choice = 1;
   ShowShellMessage(screen, Field::Utility, choice, {.KeyLabel2 = Field::IfNone});
   if (screen.Back() || screen.Done()) return std::nullopt;
   return At(entries, choice - 1);

@@ -1,7 +1,5 @@
 #include "standins/host.h"
 
-#include <utility>
-
 #include "common/text.h"
 #include "common/text_input.h"
 #include "services/program_start.h"
@@ -38,21 +36,18 @@ class Host {
     for (TextInput lines(machine_.Files.ReadAll(path)); !lines.AtEnd();) commands.push_back(Trim(lines.ReadLine()));
     machine_.Files.Remove(path);
     // These two load and unload a host, and this one is here already and holds nothing.
-    for (const std::string& own : {std::string(), RunCommand("KX"), RunCommand("UNLOAD.EXE")})
+    for (const std::string& own : {std::string(), RunCommand("KX"), RunCommand("UNLOAD.EXE")}) {
       std::erase(commands, own);
+    }
     return commands;
   }
 
-  // Whatever follows the program's name is its one argument.
   bool CarryOut(const std::string& command) {
     const std::string run = RunCommand("");
     if (command.starts_with(run)) {
       const std::string text = Trim(command.substr(run.size()));
-      const std::string program = FirstWord(text);
-      std::vector<std::string> arguments;
-      if (text != program) arguments.push_back(Trim(text.substr(program.size())));
       try {
-        outcome_.Status = machine_.RunAndWait(PathOf(program), arguments);
+        outcome_.Status = machine_.RunAndWait(PathOf(FirstWord(text)), ArgumentsOf(text));
         return true;
       } catch (const RunError&) {
         // Reported below, like any other command that this host cannot obey.

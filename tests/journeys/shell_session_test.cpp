@@ -110,6 +110,60 @@ TEST(ShellSession, AnOutsideHostIsLeftItsCommandsAndTheLocksStay) {
   EXPECT_FALSE(office.Exists("W:WORK.LOK"));
 }
 
+TEST(ShellSession, AMissingProgramIsSoughtAgainWhereDisksAreChanged) {
+  Office office;
+  office.SetVariable("VESKERR", "1");
+  office.Remove("C:PWGE.EXE");
+  Operator fixed_disk = office.StartWithoutHost("TALVEN31");
+  fixed_disk.Press("Q U O R V A N T A", Return);
+  fixed_disk.Choose("Create Forms");
+  fixed_disk.Press("Please load the Vesform disk", Return);
+  fixed_disk.Press("Login Operator", F2);
+
+  office.Write("W:QVWORK", office.Read("W:QVWORK").replace(0, 1, "\1"));  // Network mode 1.
+  Operator clerk = office.StartWithoutHost("TALVEN31");
+  clerk.Press("Q U O R V A N T A", Return);
+  clerk.Choose("Create Forms");
+  clerk.Press("Please load the Vesform disk", Return);
+
+  // The next disk has a name of its own for the program.
+  std::string revisions = office.Read("C:QVREV");
+  office.Write("C:QVREV", revisions.replace(revisions.find("PWGE.EXE"), 8, "PWG2.EXE"));
+  office.Link("C:PWG2.EXE", "placeholder");
+  clerk.Press("Please load the Vesform disk", Return);
+  EXPECT_EQ(clerk.ExitStatus(), 0);
+  EXPECT_EQ(office.Read("W:KXH"), "RUN PWG2.EXE\r\n");
+}
+
+TEST(ShellSession, AFacilityRatingThatCameToNothingLeavesBothKindsToChooseFrom) {
+  const struct {
+    std::string Line, Coverage, Iso, Facility;
+  } cases[] = {{"garage", "Garage", "Garage", "Facility Garage"},
+               {"auto", "Commercial Auto", "ISO Auto", "Facility Auto"}};
+  for (const auto& line : cases) {
+    SCOPED_TRACE(line.Line);
+    Office office;
+    office.AddRow("revisions.txt", "revisions", "NY | " + line.Line + " | F01-95 | 01/01/95 | 01/01/95 | PWGE.EXE |");
+    Operator clerk = office.StartShell();
+    StartNewPolicy(clerk);
+    clerk.Choose("Simplified");
+
+    // Only the program that ought to start is there to be started.
+    const auto rate = [&](std::string_view kind, std::string_view program) {
+      office.Link(program, "placeholder");
+      if (!HoldsText(clerk.Screen(), "General Liability")) clerk.Press("Next Page", F3);
+      clerk.Choose(line.Coverage);
+      clerk.Choose(kind);
+      clerk.Press("not installed", Return);
+      office.Remove(program);
+    };
+    office.Remove("C:VEHICLES.EEX");
+    rate(line.Facility, "C:PWGE.EXE");
+    rate(line.Iso, "C:VEHICLES.EEX");
+    rate(line.Facility, "C:PWGE.EXE");
+  }
+}
+
 TEST(ShellSession, APolicyIsPutBackWhenTheShellCannotGoOn) {
   for (const bool hang_up : {false, true}) {
     Office office;

@@ -28,7 +28,7 @@ TEST(LineEditor, EditsTheShownValueInPlace) {
   };
   for (const auto& test : cases) {
     TestMachine machine;
-    ProgramAnswerKeys(machine.Console);
+    SetFunctionKeys(machine.Console);
     machine.Type(test.Keys);
     EditRequest request{.Text = test.Shown, .Limit = test.Limit, .AcceptsF3 = true};
     EXPECT_EQ(ReadKeyLine(machine.Console, request), test.Result) << testing::PrintToString(test.Keys);
@@ -49,7 +49,7 @@ TEST(DateEntry, OvertypesDigitsAndStepsOverSlashes) {
   };
   for (const auto& [keys, result] : cases) {
     TestMachine machine;
-    ProgramAnswerKeys(machine.Console);
+    SetFunctionKeys(machine.Console);
     machine.Type(keys);
     EXPECT_EQ(ReadDateEntry(machine, 8, 1, "01/15/94"), result) << testing::PrintToString(keys);
     EXPECT_FALSE(machine.Console.KeyWaiting());

@@ -9,6 +9,9 @@
 #include "common/operator_record.h"
 #include "common/revision_records.h"
 #include "common/text.h"
+#include "policystore/policy_file.h"
+#include "shell/shell.h"
+#include "shell/start_up.h"
 #include "support/test_machine.h"
 
 namespace qv::shell {
@@ -148,13 +151,23 @@ TEST_F(ShellRun, OffersTheInstalledQueueManagersToTheHost) {
   functions_.push_back(Function("DRVXB1", {"", "ABSENT.EXE"}, 54));
   functions_.push_back(Function("DRVXB1", {"", "SYSTEMQ.EXE"}, 54));
   functions_.push_back(Function("DRVXB1", {"", "FRWDQ.EXE"}, 0));
+  functions_.push_back(Function("DRVXB1", {"", "FRWDQ.EXE"}, 54));  // One more than the menu holds.
   machine_.Environment.Set("VESKERR", "1");
 
   AddPrograms({"SYSTEMQ.EXE"});
   Run(Banner + Item(8));
   AddPrograms({"TOGRIM45.EXE", "FRWDQ.EXE"});
   Run(Item(8) + F1 + Item(8) + "3");
+  EXPECT_THAT(machine_.Seen(), Not(HasSubstr("4 - System Queue Manager")));
   EXPECT_EQ(machine_.ReadFile("W:KXH"), "BATCH QVLOAD.KX QMLOAD\r\nBATCH QVLOAD.KX QMLOADWC\r\n");
+}
+
+TEST_F(ShellRun, AUtilityCannotAddALineForTheHost) {
+  machine_.Environment.Set("VESKERR", "1");
+  machine_.WriteFile("C:QVUSER.UTL", "0,FIX.EXE /ALL\vRUN OTHER.EXE,Repair\r\n");
+  AddPrograms({"FIX.EXE"});
+  Run(Banner + Item(10));
+  EXPECT_EQ(machine_.ReadFile("W:KXH"), "RUN FIX.EXE /ALL RUN OTHER.EXE\r\n");
 }
 
 TEST_F(ShellRun, OnlyTheCommunicationsProductIsGivenThePassword) {
@@ -299,6 +312,27 @@ TEST_F(ShellRun, APolicyThatCannotBeReadBackIsNotOffered) {
   EXPECT_EQ(status_, 0);
   EXPECT_THAT(machine_.Seen(), HasSubstr("Policy Not Found on Disk"));
   EXPECT_FALSE(machine_.Files.Exists("C:RGN00042"));
+}
+
+TEST_F(ShellRun, AResumedAuditMarksOnlyACoverageAsChanged) {
+  Install();
+  Policy policy;
+  policy.Coverages.MultiplierRecord() = 6;
+  ShellPolicyFile(machine_.Files, "C:", "00042").Write(policy, {});
+
+  // Row 0 is the policy level, 9 workers' compensation, 14 the menu's Experience Rating.
+  for (const int row : {0, 9, 14}) {
+    HandOff resumed{
+        .StorageId = "00042", .CoverageRow = static_cast<std::int16_t>(row), .ActionCode = ActionCode::RateCoverage};
+    resumed.Flags.Set(Mode::Audit);
+    WriteParameterFile(machine_.Files, "W:", resumed);
+    Shell shell(machine_);
+    StartUpSequence(shell);
+
+    EXPECT_EQ(shell.Screen.State.ScreenTitle, row < 12 ? "Audit" : "Quorvanta") << row;
+    EXPECT_EQ(shell.Policy.Coverages[Coverage::WorkersCompensation].ChangeMark, row == 9 ? 1 : 0) << row;
+    EXPECT_EQ(shell.Policy.Coverages.MultiplierRecord(), 6) << row;
+  }
 }
 
 TEST_F(ShellRun, PrintsEveryDelayedReportAndDeletesThemOnlyWhenSure) {

@@ -64,6 +64,15 @@ TEST_F(RevisionStep, ChoosesOnlyWhenAskedAndNeverForAnAudit) {
   EXPECT_EQ(shell_.Revisions.MultiplierDate, "01/01/95");
 }
 
+TEST_F(RevisionStep, ARefusedLogInLeavesTheEarlierOperatorsMultipliers) {
+  machine_.WriteFile("C:LSTISO00.LOG", "PAT,O\r\n");
+  shell_.HandOff.MainMenuChoice = 1;
+  machine_.Type(Return);
+  EXPECT_FALSE(CheckLossCostLogin(shell_, "LEE"));
+  Enter({});
+  EXPECT_EQ(policy_.MultiplierName, "NEW      LO1");
+}
+
 TEST_F(RevisionStep, WarnsOfTooManyAndHidesOlderAutomobileProgramsFromALineFile) {
   machine_.WriteFile("W:ONY00001", "x");
   std::vector records(3, Revision("NY", CommercialAuto, "N1", "01/01/95", "AUTO.EXE"));
