@@ -1,0 +1,176 @@
+// Where each factor of a line comes from, with a rate book that lives in memory.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "glrating/line_rating.h"
+#include "support/run_errors.h"
+
+namespace qv::gl {
+namespace {
+
+// A new premises line of 1,000 units with a loss cost of 2.00 and a minimum premium of 100. Every factor is 1.
+class Factors : public testing::Test, RateBook {
+ protected:
+  Factors() {
+    state.TransactionKind = TransactionCode::FullTerm;
+    state.ProgramNames.Revision = "s07-96";
+    state.PolicyIntegers = {
+        .LimitForm = LimitForm::Single, .RatingBasis = RatingBasis::Occurrence, .TransitionYear = 1};
+    state.PremiumSummary = {.JudgmentModification = 1, .MinimumModification = 1, .PackageFactor = 1};
+    state.RmfFactors[rmf::Product] = 1;
+    state.PolicyFactorIntegers.PremisesFactor = 1000;
+    state.BasisFactorInRmf = state.ThirdChainSwitch = true;
+    state.Factor8Selector = 1;
+    state.PremiumBaseFactorTable = {1, {{{{198001, 1, 1}}}}};
+    state.TerritoryPickTexts[0].RateColumn = 1;
+    state.Steps.Add(1, {{100}});
+    for (const Subline subline : Sublines) {
+      state.LimitFactorTable[subline][1] = 1;
+      state.LimitTables[subline].Kind = DeductibleKind::None;
+      state.PolicyIntegers.SublineStatus[subline] = LineStatus::FullTerm;
+    }
+    state.LineIndex[1].Status = LineStatus::FullTerm;
+    line.BatchIntegers = {.LineNumber = 1,
+                          .TerritoryChoice = 1,
+                          .ClassState = Lookup::Found,
+                          .MinimumRateState = Lookup::Found,
+                          .BasisCode = 1,
+                          .PremisesLimitLevel = 1};
+    line.BatchSingles = {.ClassCode = 10010, .Exposure = 1000};
+    line.BatchTexts.Revision = "s07-96";
+  }
+
+  // Recomputes every factor, and returns the coverage's premium.
+  float Rate(const RatingBuild& build = NewYork) {
+    line.BatchIntegers.DirtyWord = RecomputeWord::All();
+    ClearSublinePremiums(state.PremiumSummary);
+    RateLine({state, build, *this}, line);
+    ChooseSublinePremiums(state);
+    SettleLine(state, line);
+    return state.PremiumSummary.Sublines[line.BatchIntegers.Subline].Premium;
+  }
+
+  void MakeProtective() {
+    line.BatchIntegers.Subline = Subline::OwnersContractors;
+    line.BatchSingles.ClassCode = 16291;
+    line.PremiumChain.Second.Exposure = 500;
+  }
+
+  GlSharedState state;
+  ClassLine line;
+  std::map<RateType, ClassRateRecord> records{{RateType::Rate, {10010, {2000}}}};
+  std::optional<float> multiplier;
+
+ private:
+  std::optional<ClassTableEntry> FindClass(float) override { return {}; }
+  std::optional<ClassRateRecord> FindRates(RateType type, Subline, float) override {
+    return records.contains(type) ? std::optional(records[type]) : std::nullopt;
+  }
+  std::optional<float> FindMultiplier(int, int) override { return multiplier; }
+};
+
+TEST_F(Factors, AClaimsMadePolicyPaysByItsYearAndKindOfClass) {
+  state.PolicyIntegers.RatingBasis = RatingBasis::ClaimsMade;
+  state.PolicyDates.PolicyDate = "04/01/97";
+  state.YearsFactorTable[2] = {{750, 820, 650}};
+  state.YearsFactorTable[5] = {{950, 970, 900}};
+
+  state.PolicyTexts.ClaimsMadeSince = "04/96";
+  EXPECT_EQ(Rate(), 1640);  // 2.00 x .82
+  line.BatchIntegers.FormCode = 4;
+  EXPECT_EQ(Rate(), 1500);  // A contractor: 2.00 x .75
+  state.PolicyTexts.ClaimsMadeSince = "04/85";
+  EXPECT_EQ(Rate(), 1900);
+  EXPECT_EQ(state.PolicyIntegers.MaturityYear, 5);
+}
+
+TEST_F(Factors, TransitionBoundsHoldTheRatioOfNewExposureToOld) {
+  records[RateType::BoundsByKind] = {10010, {750, 1250}};
+  line.BatchIntegers.BoundKind = BoundKind::Premises;
+  line.BatchIntegers.BoundSwitch = YesNo::Yes;
+  const std::pair<float, float> premiums[] = {{2000, 3000}, {900, 2000}, {500, 1250}};  // x .75/.5, x 1, x 1.25/2
+  for (const auto& [old_exposure, premium] : premiums) {
+    line.BatchSingles.OldExposure = old_exposure;
+    EXPECT_EQ(Rate(), premium) << old_exposure;
+  }
+
+  line.BatchSingles = {
+      .ClassCode = 10010, .OldExposure = 900, .Exposure = 1000, .LowerBound = -1, .UpperBound = -2, .KeepBounds = 1};
+  EXPECT_EQ(Rate(), 2000);  // The operator's bounds are stored negative.
+}
+
+TEST_F(Factors, AnOverrideIsCarriedToTheNewPremiumBaseInNewYorkOnly) {
+  records.clear();
+  state.PremiumBaseFactorTable = {2, {{{{198001, 1, 0.8F}, {199607, 1, 0.9F}}}}};
+  line.BatchTexts.Revision = "s01-95";
+  line.PremiumChain.Premium.Rate = -4;
+  EXPECT_EQ(Rate(Hawaii), 4000);
+  EXPECT_EQ(Rate(NewYork), 4500);  // 4 / .8 x .9
+}
+
+TEST_F(Factors, AStoredRateIsReducedOnlyOnce) {
+  records.clear();
+  state.ReductionSwitch = true;
+  line.PremiumChain.Premium.Rate = 2;
+  EXPECT_EQ(Rate(), 1990);
+  EXPECT_EQ(Rate(), 1990);
+}
+
+TEST_F(Factors, ATerritoryClassThatNoTableHasIsMultipliedOnlyOnce) {
+  records.clear();
+  state.TerritoryClasses[1] = 10010;
+  state.LossCostMultiplierSwitch = true;
+  multiplier = 2;
+  line.LineLimitFactors[ChainKind::Premium].Rate.Value = 3;
+  EXPECT_EQ(Rate(), 12'000);  // 3 x 2, and the increased limits factor x 2 as well
+  EXPECT_EQ(Rate(), 12'000);
+}
+
+TEST_F(Factors, TheSecondChainIsConvertedOnceMoreByItsFirstRating) {
+  MakeProtective();
+  state.PremiumBaseFactorTable.Entries[0].SecondFactor = 0.5F;
+  EXPECT_EQ(Rate(), 1250);  // 1.00 x 1,000 and .50 x 500
+  EXPECT_EQ(Rate(), 1500);
+  line.PremiumChain.Second.Rate = -3;
+  EXPECT_EQ(Rate(), 2500);
+  EXPECT_EQ(Rate(NewJersey), 3000);  // No conversion, and no rate of its own: 2.00 x 1,500
+}
+
+TEST_F(Factors, ADeletedLineReturnsBothItsPremiums) {
+  MakeProtective();
+  ASSERT_EQ(Rate(), 3000);
+  line.PremiumChain.Premium.PriorPremium = 2000;
+  line.PremiumChain.Premium.FinalPremium = -1800;  // An override, which goes with the line.
+  line.PremiumChain.Second.PriorPremium = 1000;
+  state.TransactionKind = TransactionCode::NewEndorsement;
+  state.PolicyDates.ProRataFactor = 0.5F;
+  state.LineIndex[1].Status = LineStatus::Deleted;
+  Rate();
+  EXPECT_EQ(state.PremiumSummary.Sublines[Subline::OwnersContractors].ProRated, -1500);
+}
+
+TEST_F(Factors, ALineWithoutExposureCostsNothingButItsMinimum) {
+  line.BatchSingles.Exposure = 0;
+  EXPECT_EQ(Rate(), 100);
+  EXPECT_EQ(line.PremiumChain.Premium.Premium, 0);
+  state.ZeroExposureSwitch = 2;
+  EXPECT_EQ(Rate(), 0);
+}
+
+TEST_F(Factors, AStoredIndexOutsideItsTableIsAnError) {
+  const LineIntegers sound = line.BatchIntegers;
+  const std::pair<std::int16_t LineIntegers::*, std::int16_t> faults[] = {{&LineIntegers::PremisesLimitLevel, 0},
+                                                                          {&LineIntegers::PremisesLimitLevel, 4},
+                                                                          {&LineIntegers::TerritoryChoice, 40},
+                                                                          {&LineIntegers::BasisCode, 0},
+                                                                          {&LineIntegers::LineNumber, 206}};
+  for (const auto& [field, value] : faults) {
+    line.BatchIntegers = sound;
+    line.BatchIntegers.*field = value;
+    EXPECT_EQ(ErrorOf([&] { Rate(); }), 9) << value;
+  }
+}
+
+}  // namespace
+}  // namespace qv::gl

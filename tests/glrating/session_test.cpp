@@ -1,0 +1,162 @@
+// What both programs do with their files, their errors and the way out.
+#include <gmock/gmock.h>
+
+#include "common/layout.h"
+#include "common/revision_records.h"
+#include "common/text.h"
+#include "glrating/library/step_exit.h"
+#include "glrating/rating_program.h"
+#include "policystore/policy_file.h"
+#include "support/test_machine.h"
+
+namespace qv::gl {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+constexpr Coverage Liability = Coverage::GeneralLiability;
+
+class GlSession : public testing::Test {
+ protected:
+  GlSession() {
+    state.Paths = {.Program = "C:", .RevisionList = "C:"};
+    state.HandOffTexts.ReturnProgram = "SHELL.EXE";
+    state.HandOffIntegers.CoverageRow = Liability;
+    state.TransactionKind = TransactionCode::FullTerm;
+    state.LineFileName = "W:GNY00001";
+    state.PolicyFileName = "W:RGN00001";
+    state.PolicyIntegers.RecordCount = 1;
+    state.CoverageTable[Liability].Pending = RatingKind::Simplified;
+    state.ScreenTables.Pack({});
+    machine.WriteFile(state.LineFileName, BlankRecord());
+    for (const char* program : {"C:SHELL.EXE", "C:NEXT.EXE"}) machine.WriteFile(program, "");
+  }
+
+  void HandOver(File multipliers = {}) {
+    policy_file.Write({.Coverages = state.CoverageTable}, {});
+    machine.Received =
+        MakeHandOver(state, machine.Files.Open(state.LineFileName, OpenMode::Random), std::move(multipliers));
+  }
+
+  static std::string Started(const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const ProgramStarted& started) {
+      return started.Path;
+    }
+    return {};
+  }
+
+  std::string Exit() {
+    HandOver();
+    Session session(machine, "RBA");
+    return Started([&] { GlStepExit(session); });
+  }
+
+  CoverageEntry StoredRow() const { return policy_file.Read()->Coverages[Liability]; }
+
+  TestMachine machine;
+  GlSharedState state;
+  ShellPolicyFile policy_file{machine.Files, "W:RGN00001"};
+};
+
+TEST_F(GlSession, ALineIsStoredInTwoRecordsAndComesBackWhole) {
+  state.ThirdChainSwitch = true;
+  state.LineIndex[7].Status = LineStatus::Rated;
+  HandOver();
+  Session session(machine, "RBA");
+  ClassLine line;
+  line.BatchIntegers = {.LineNumber = 7, .Subline = Subline::OwnersContractors, .BasisCode = 5, .Partner = 8};
+  line.BatchTexts.Description = Repeat('a', 70) + Repeat('b', 185);
+  line.PremiumChain.Second.Exposure = 500;
+  line.LineLimitFactors[ChainKind::Minimum].IncreasedLimits = {1.5F, 1.25F};
+  line.LineOverrideBits = {LossCostOverride(1)};
+  session.Lines.WriteLine(line);
+
+  const std::string record = machine.ReadFile(state.LineFileName).substr(640, 640);
+  for (const auto& [position, value] : {std::pair{1, 7301}, {3, 7}, {5, 2}, {7, 32}, {23, 5}, {61, 8}, {614, 16}}) {
+    EXPECT_EQ(Int16At(record, position), value) << position;
+  }
+  for (const auto& [position, value] : {std::pair{474 + 4 * 12, 500.0F}, {578, 1.5F}, {602, 1.25F}}) {
+    EXPECT_EQ(SingleAt(record, position), value) << position;
+  }
+  EXPECT_EQ(TextAt(record, 620, 4), "    ");
+  EXPECT_EQ(machine.ReadFile(state.LineFileName).substr(1280, 10), std::string("\x86\x1c\7\0\2\0 \0bb", 10));
+
+  ClassLine loaded;
+  session.Lines.LoadLine(7, loaded);
+  EXPECT_EQ(loaded.BatchTexts.Description, line.BatchTexts.Description.Text() + " ");
+  EXPECT_TRUE(loaded.BatchIntegers == line.BatchIntegers && loaded.PremiumChain == line.PremiumChain);
+}
+
+TEST_F(GlSession, MissingMultipliersAreReported) {
+  LossCostMultiplierRecord city{.Row = Liability, .Territory = "001"};
+  city.AtPosition(16) = 1.5F;
+  LossCostMultiplierFile::Write(machine.Files, "C:LCM", Liability, "01/01/97",
+                                {city, {.Row = Coverage::CommercialAuto, .Territory = "000"}});
+  state.LossCostMultiplierSwitch = true;
+  HandOver(machine.Files.Open("C:LCM", OpenMode::Read));
+  Session session(machine, "RBA");
+  session.CheckMultipliers();
+  machine.Type(Return + Return + Return);
+
+  EXPECT_EQ(session.FindMultiplier(0, 16), 1.5F);
+  EXPECT_EQ(session.FindMultiplier(2, 16), std::nullopt);  // Another coverage's record does not serve.
+  EXPECT_EQ(session.FindMultiplier(2, 16), std::nullopt);
+  session.State.HandOffIntegers.CoverageRow = Coverage::Garage;
+  session.CheckMultipliers();
+  EXPECT_FALSE(session.State.LossCostMultiplierSwitch);
+  EXPECT_TRUE(machine.AllKeysRead());
+  EXPECT_THAT(machine.Seen(), AllOf(HasSubstr("NOT FOUND FOR TERRITORY  2"), HasSubstr("DOES NOT CONTAIN")));
+}
+
+TEST_F(GlSession, TheExitRecordsTheCoverageAndStartsTheNextOnePending) {
+  RevisionRecord revision{.Family = "NY", .Row = 8};
+  revision.Names[NameColumn::Program] = "NEXT.EXE";
+  WriteRevisionFile(machine.Files, "C:", {revision});
+  state.CoverageTable[Coverage::CommercialAuto] = {.Pending = RatingKind::NonSimplified, .Revision = {2}};
+  state.CoverageTable[Coverage::Garage] = {.Pending = RatingKind::Simplified, .Revision = {99}};
+  state.PremiumSummary.Annual.Total = 100;
+  EXPECT_EQ(Exit(), R"(C:\NEXT.EXE)");
+  EXPECT_EQ(StoredRow().Rated, RatingKind::Simplified);
+  EXPECT_FALSE(StoredRow().IsPending());
+
+  // Backed out of, and with a next revision that the list lacks.
+  state.CoverageTable[Coverage::CommercialAuto] = {};
+  state.Answer = KeyToken1;
+  machine.Type(Return);
+  EXPECT_EQ(Exit(), R"(C:\SHELL.EXE)");
+  EXPECT_THAT(machine.Seen(), HasSubstr("RBA Error code 63 /"));
+  EXPECT_FALSE(StoredRow().OnPolicy() || StoredRow().IsPending());
+}
+
+TEST_F(GlSession, OnChangeableDisksTheIdFileNamesTheNextProgram) {
+  const auto id = [](std::string_view product, std::string_view program) {
+    return PadRight("GL" + std::string(2, '\0') + PadRight(product, 42) + std::string(program), 256);
+  };
+  state.Options.NetworkMode = 1;
+  machine.WriteFile("C:ID", id("OTHER", "SHELL.EXE") + id("QV", "") + id("QV", "NEXT.EXE"));
+  EXPECT_EQ(Exit(), R"(C:\NEXT.EXE)");
+  EXPECT_FALSE(machine.Files.Exists(state.LineFileName));  // It held nothing.
+}
+
+TEST_F(GlSession, AFailingPrinterAbandonsTheWorksheetAndNothingElse) {
+  state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
+  state.HandOffIntegers.PrintDestination = PrintDestination::Printer;
+  state.ControlIntegers.Output = true;
+  state.MiscAmounts[0].Premium = 250;
+  machine.Environment.Set("QUORVANTA_PRINTER", "/no/such/printer");
+  HandOver();
+  machine.Type(Return);
+  EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
+  EXPECT_THAT(machine.Seen(), HasSubstr("Printer not ready"));
+  EXPECT_EQ(policy_file.Read()->Annual[Slot::GeneralLiability], 250);
+
+  HandOver();
+  machine.Type(CtrlC);
+  EXPECT_THROW(GlRatingStart(machine, NewYork), ProgramEnd);
+}
+
+}  // namespace
+}  // namespace qv::gl
