@@ -4,6 +4,7 @@
 #   make run        build and start the suite
 #   make test       build and run every test
 #   make sanitize   the same under the address and undefined-behaviour sanitizers
+#   make bench      measure the programs against their speed goals
 #   make lint       clang-tidy
 #   make format     clang-format; check-format only looks
 
@@ -13,13 +14,13 @@ MAKEFLAGS += --no-print-directory
 
 BUILD_PACKAGES = g++ cmake
 TEST_PACKAGES = $(BUILD_PACKAGES) libgtest-dev libgmock-dev libvterm-dev strace
-SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 
 # $(call build,PRESET,FOLDER)
 build = cmake --preset $(1) --log-level=WARNING -DQUORVANTA_WERROR=$(WERROR) && cmake --build $(2) -j $(JOBS)
 check = $(call build,$(1),build/$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all run test sanitize lint format check-format clean
+.PHONY: all run test sanitize bench lint format check-format clean
 
 all:
 	@$(call build,release,build)
@@ -36,6 +37,11 @@ test:
 sanitize:
 	@scripts/need $(TEST_PACKAGES)
 	@$(call check,sanitize)
+
+bench:
+	@scripts/need $(TEST_PACKAGES) libbenchmark-dev
+	@$(call build,bench,build/benchmarks --target bench)
+	@build/benchmarks/quorvanta_bench
 
 lint:
 	@scripts/need $(TEST_PACKAGES) clang-tidy

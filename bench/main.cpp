@@ -1,0 +1,7 @@
+#include "goals.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  qv::bench::GoalReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
