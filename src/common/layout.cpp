@@ -10,8 +10,7 @@ namespace qv {
 namespace {
 
 std::size_t Offset(std::string_view bytes, int position, int width) {
-  if (position < 1 || width < 0 || position - 1 > Length(bytes) - width) throw RunError(ErrorNumber::OutOfRange);
-  return static_cast<std::size_t>(position - 1);
+  return static_cast<std::size_t>(TextAt(bytes, position, width).data() - bytes.data());
 }
 
 template <class Stored>
@@ -39,10 +38,6 @@ int ByteAt(std::string_view bytes, int position) { return Get<std::uint8_t>(byte
 std::int16_t Int16At(std::string_view bytes, int position) { return Get<std::int16_t>(bytes, position); }
 std::int32_t Int32At(std::string_view bytes, int position) { return Get<std::int32_t>(bytes, position); }
 float SingleAt(std::string_view bytes, int position) { return std::bit_cast<float>(Int32At(bytes, position)); }
-
-std::string_view TextAt(std::string_view bytes, int position, int width) {
-  return bytes.substr(Offset(bytes, position, width), static_cast<std::size_t>(width));
-}
 
 void PutByte(std::string& bytes, int position, std::int64_t value) { Put<std::uint8_t>(bytes, position, value); }
 void PutInt16(std::string& bytes, int position, std::int64_t value) { Put<std::int16_t>(bytes, position, value); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/checked.h"
 #include "common/flag_word.h"
 #include "platform/file.h"
 
@@ -25,7 +26,10 @@ int ByteAt(std::string_view bytes, int position);
 std::int16_t Int16At(std::string_view bytes, int position);
 std::int32_t Int32At(std::string_view bytes, int position);
 float SingleAt(std::string_view bytes, int position);
-std::string_view TextAt(std::string_view bytes, int position, int width);
+inline std::string_view TextAt(std::string_view bytes, int position, int width) {
+  if (position < 1 || width < 0 || position - 1 > Length(bytes) - width) throw RunError(ErrorNumber::OutOfRange);
+  return {bytes.data() + position - 1, static_cast<std::size_t>(width)};
+}
 
 void PutByte(std::string& bytes, int position, std::int64_t value);
 void PutInt16(std::string& bytes, int position, std::int64_t value);

@@ -12,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t BufferSize = 8192;
+constexpr std::size_t BufferSize = 64 * 1024;
 
 char Folded(char code) { return code >= 'a' && code <= 'z' ? static_cast<char>(code - 'a' + 'A') : code; }
 
