@@ -16,7 +16,8 @@ constexpr double MostMegabytes = 16;
 void PrintGoal(const char* work, double milliseconds, double floor, double most_times, double most_milliseconds) {
   if (milliseconds <= 0) return;  // Left out of this run.
   const double times = floor > 0 ? milliseconds / floor : 0;
-  const bool met = (most_times == 0 || times <= most_times) && (most_milliseconds == 0 || milliseconds < most_milliseconds);
+  const bool met =
+      (most_times == 0 || times <= most_times) && (most_milliseconds == 0 || milliseconds < most_milliseconds);
   std::printf("%-46s %8.3f ms", work, milliseconds);
   if (floor > 0) std::printf("  floor %8.3f ms  %5.2f x (goal %g x)", floor, times, most_times);
   if (most_milliseconds > 0) std::printf("  (goal %g ms)", most_milliseconds);

@@ -41,5 +41,6 @@ class GoalReporter : public benchmark::ConsoleReporter {
 
 }  // namespace qv::bench
 
-#define QUORVANTA_BENCHMARK(name, rounds) \
-  BENCHMARK(name)->UseManualTime()->Iterations(rounds)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond)
+#define QUORVANTA_BENCHMARK(name, rounds)                                                             \
+  BENCHMARK(name)->UseManualTime()->Iterations(rounds)->Repetitions(5)->ReportAggregatesOnly()->Unit( \
+      benchmark::kMillisecond)

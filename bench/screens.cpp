@@ -33,7 +33,8 @@ QUORVANTA_BENCHMARK(KeyToPaint, 2000);
 
 void EmptyProgramStart(benchmark::State& state) {
   std::optional<Operator> clerk;
-  Measure(state, [&] { clerk.emplace(StartFloor()); }, [&] { clerk.reset(); });
+  Measure(
+      state, [&] { clerk.emplace(StartFloor()); }, [&] { clerk.reset(); });
 }
 QUORVANTA_BENCHMARK(EmptyProgramStart, 100);
 
@@ -41,7 +42,8 @@ void ShellStart(benchmark::State& state) {
   Office office;
   office.Install();
   std::optional<Operator> clerk;
-  Measure(state, [&] { clerk.emplace(office.StartWithoutHost("TALVEN31")); }, [&] { clerk.reset(); });
+  Measure(
+      state, [&] { clerk.emplace(office.StartWithoutHost("TALVEN31")); }, [&] { clerk.reset(); });
   clerk->See("Q U O R V A N T A");
 }
 QUORVANTA_BENCHMARK(ShellStart, 100);
@@ -75,7 +77,8 @@ void Rate(benchmark::State& state, int pairs) {
     clerk.Press("Are you sure?", F3);
     clerk.See("see the Worksheet");
   };
-  Measure(state, [&] { clerk.Press(F3); }, ask_for_everything);
+  Measure(
+      state, [&] { clerk.Press(F3); }, ask_for_everything);
   clerk.See("Print to Printer");
 }
 

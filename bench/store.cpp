@@ -97,7 +97,8 @@ void Select(benchmark::State& state) {
     }
     clerk.Choose("Select Policies");
   };
-  Measure(state, [&] { clerk.Press(F2); }, ask_for_all);
+  Measure(
+      state, [&] { clerk.Press(F2); }, ask_for_all);
   clerk.See("Total policies selected: 30000");
   CountPeakMemory(state, "GALPER01");
 }

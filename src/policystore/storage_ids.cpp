@@ -27,6 +27,18 @@ bool IsUnused(const FileSystem& files, std::string_view catalog_directory, const
   return !files.IsDirectory(area.Path) || ListPolicyFiles(files, area.Path, storage_id).empty();
 }
 
+// Another machine that has just counted may put the read-only mark back between our lifting it and the open.
+File OpenMarkedFile(const FileSystem& files, const std::string& path) {
+  for (int tries_left = 20;; PauseBeforeRetry()) {
+    ClearFileAttr(files, path, ReadOnlyAttribute);
+    try {
+      return files.Open(path, OpenMode::Update);
+    } catch (const RunError& error) {
+      if (error.Number() != ErrorNumber::AccessError || --tries_left == 0) throw;
+    }
+  }
+}
+
 }  // namespace
 
 std::string RandomStorageId(Random& random) { return ZeroPadded(random.Below(StorageIdCount), StorageIdLength); }
@@ -36,9 +48,7 @@ std::string FollowingStorageId(std::string_view storage_id) { return IdAfter(Who
 std::string CountStorageId(const FileSystem& files, const Installation& installation) {
   constexpr int Offset = InstallationRecord::StorageIdCounterPosition - 1;
   const std::string path = installation.InstallationPath();
-  ClearFileAttr(files, path, ReadOnlyAttribute);
-
-  File file = files.Open(path, OpenMode::Update);
+  File file = OpenMarkedFile(files, path);
   std::string counter = file.ReadAt(Offset, sizeof(std::int32_t));
   std::string storage_id = IdAfter(Int32At(counter, 1));
   PutInt32(counter, 1, WholeValue(storage_id));

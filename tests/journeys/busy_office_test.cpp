@@ -19,14 +19,6 @@ using testing::UnorderedElementsAreArray;
 
 constexpr std::string_view WorkDrives = "EFGHIJKL";
 
-void ChooseSavedPolicy(Operator& clerk, std::string_view action, const std::string& insured) {
-  clerk.Choose("Saved Policy");
-  clerk.Choose(action);
-  clerk.Answer("Insured's Name", insured);
-  clerk.Press(F2);
-  clerk.Press(insured, "1" + Return);
-}
-
 void BackToMainMenu(Operator& clerk) {
   for (int screens = 0; screens < 5 && !HoldsText(clerk.Screen(), "Login Operator"); ++screens) clerk.Press(F1);
 }
@@ -43,10 +35,7 @@ struct SharedPolicy {
 
   void Visit(Operator& clerk) {
     ChooseSavedPolicy(clerk, "Pull Policy", "Everybody");
-    if (HoldsText(clerk.Screen(), "is busy")) {
-      clerk.Press(Return);
-      return BackToMainMenu(clerk);
-    }
+    if (!HoldsText(clerk.Screen(), "Save Policy")) return BackToMainMenu(clerk);  // It is busy.
     MostOpen = std::max(MostOpen.load(), ++OpenNow);
     clerk.Choose("Save Policy");
     --OpenNow;

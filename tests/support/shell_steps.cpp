@@ -31,9 +31,10 @@ void LeavePolicy(Operator& clerk) {
   clerk.See("Login Operator");
 }
 
-void PullPolicy(Operator& clerk, std::string_view insured) {
+void ChooseSavedPolicy(Operator& clerk, std::string_view action, std::string_view insured) {
   clerk.Choose("Saved Policy");
-  clerk.Choose("Pull Policy");
+  clerk.Choose(action);
+  if (HoldsText(clerk.Screen(), "Enter Drive to Delete")) clerk.Press(Return);
   if (HoldsText(clerk.Screen(), "Search Key")) {
     clerk.Answer("Insured's Name", insured);
     clerk.Press(F2);
@@ -42,6 +43,10 @@ void PullPolicy(Operator& clerk, std::string_view insured) {
   const Snapshot list = clerk.Screen();
   const int line_number = std::stoi(list.Row(list.Find(insured).value().Row));
   clerk.Answer("Select Policy", std::to_string(line_number));
+}
+
+void PullPolicy(Operator& clerk, std::string_view insured) {
+  ChooseSavedPolicy(clerk, "Pull Policy", insured);
   clerk.See("Print Entire Policy");
 }
 

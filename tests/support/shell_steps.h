@@ -21,6 +21,8 @@ void StartNewPolicy(Operator& clerk, const PolicyOutline& policy = {});
 void LeaveCoverageMenu(Operator& clerk);
 // From the policy menu to the main menu.
 void LeavePolicy(Operator& clerk);
+// From the main menu to whatever this action does with the first saved policy of this insured.
+void ChooseSavedPolicy(Operator& clerk, std::string_view action, std::string_view insured);
 // From the main menu to the policy menu of the first saved policy of this insured.
 void PullPolicy(Operator& clerk, std::string_view insured);
 
