@@ -35,9 +35,10 @@ GlPremiumTerms TakeGlHeader(const gl::GlCoverage& header, float deductible_facto
     const gl::Deductible& stored =
         header.LimitTables[subline == Subline::Premises ? gl::Subline::Premises : gl::Subline::Products];
     Deductible& deductible = current.Amounts.Deductibles[subline];
-    deductible = {static_cast<std::int16_t>(stored.Kind), stored.AmountInTens * 10.0F};
+    deductible = {static_cast<std::int16_t>(stored.Kind), static_cast<float>(stored.AmountInTens) * 10};
     if (deductible.Applies()) terms.DeductibleScale[subline] = deductible_factor;
-    for (float& factor : terms.LimitFactors[subline]) factor = header.ExperienceLimitFactors[table++] / 100.0F;
+    for (float& factor : terms.LimitFactors[subline])
+      factor = static_cast<float>(header.ExperienceLimitFactors[table++]) / 100;
   }
   return terms;
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int AmountColumn = 14;
 constexpr int AmountWidth = 12;
-constexpr float LargestLoss = 100'000'000;
 
 struct LossPage {
   Field Heading;
@@ -44,9 +43,11 @@ void ShowAmount(Console& console, int row, float amount, float total) {
 
 void AskAmount(Screen& screen, int row, float& amount) {
   // The field is its own label: showing it again changes nothing, and admits F2 and F3.
-  AskAt(
-      screen, row, AmountColumn, Field::Amount, amount,
-      {.KeyLabel2 = Field::Amount, .KeyLabel3 = Field::Amount, .LowerLimit = -LargestLoss, .UpperLimit = LargestLoss});
+  AskAt(screen, row, AmountColumn, Field::Amount, amount,
+        {.KeyLabel2 = Field::Amount,
+         .KeyLabel3 = Field::Amount,
+         .LowerLimit = -LargestAmount,
+         .UpperLimit = LargestAmount});
 }
 
 void EnterLoss(Screen& screen, const LossPage& page, bool with_expense, LossTable& table, int number) {

@@ -27,7 +27,7 @@ File OpenLineFile(const Session& session, std::string_view name) {
 
 float DeductibleFactor(const Session& session, const PolicyState& state) {
   const std::optional<RatingPlanIndexRecord> plan = PlanInEffect(session, state.Code);
-  return plan && plan->DeductibleFactor != 0 ? plan->DeductibleFactor / 1000.0F : 1.0F;
+  return plan && plan->DeductibleFactor != 0 ? static_cast<float>(plan->DeductibleFactor) / 1000 : 1.0F;
 }
 
 // False when the file is not New York's.

@@ -43,21 +43,23 @@ const std::string PremisesText = "Premises - condition, care........ 10% to -10%
 const std::string ClassificationText = "Classification peculiarities...... 10% to -10%";
 
 ScheduleForm GlForm() {
-  const SchedulePage page{
-      {LocationText, PremisesText, "Equipment - type, condition, care. 10% to -10%", ClassificationText,
-       "Employees - selection, training,\r"
-       "  supervision, experience......... 6%  to -6%",
-       "Cooperation\r"
-       "  medical facilities.............. 2%  to -2%\r"
-       "  safety program.................. 2%  to -2%"},
-      {{LocationInside, 8, -5, 5},
-       {LocationOutside, 9, -5, 5},
-       {Premises, 11, -10, 10},
-       {Equipment, 13, -10, 10},
-       {Classification, 15, -10, 10},
-       {Employees, 18, -6, 6},
-       {MedicalFacilities, 21, -2, 2},
-       {SafetyProgram, 22, -2, 2}}};
+  const std::string equipment = "Equipment - type, condition, care. 10% to -10%";
+  const std::string employees =
+      "Employees - selection, training,\r"
+      "  supervision, experience......... 6%  to -6%";
+  const std::string cooperation =
+      "Cooperation\r"
+      "  medical facilities.............. 2%  to -2%\r"
+      "  safety program.................. 2%  to -2%";
+  const SchedulePage page{{LocationText, PremisesText, equipment, ClassificationText, employees, cooperation},
+                          {{LocationInside, 8, -5, 5},
+                           {LocationOutside, 9, -5, 5},
+                           {Premises, 11, -10, 10},
+                           {Equipment, 13, -10, 10},
+                           {Classification, 15, -10, 10},
+                           {Employees, 18, -6, 6},
+                           {MedicalFacilities, 21, -2, 2},
+                           {SafetyProgram, 22, -2, 2}}};
   return {Field::GlSchedule, 24, {page}};
 }
 

@@ -62,6 +62,7 @@ enum class Field {
 };
 
 inline constexpr std::string_view StandardAnswerPrefix = "? ";
+inline constexpr float LargestAmount = 1e8F;  // Of an exposure, a premium or a loss.
 
 // Fills the markup texts and the fields.
 void SetUpScreens(ScreenTables& tables);

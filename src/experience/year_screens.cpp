@@ -15,7 +15,6 @@
 namespace qv::experience {
 namespace {
 
-constexpr float LargestAmount = 100'000'000;
 constexpr Question PremiumLimits{.LowerLimit = 0, .UpperLimit = LargestAmount};
 
 // Where the premiums of one kind of risk stand on the premium page.

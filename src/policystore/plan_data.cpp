@@ -20,13 +20,14 @@ int PositionOf(const PlanTable& table, int entry) {
 
 float PlanData::Value(const PlanTable& table, int entry) const {
   const int position = PositionOf(table, entry);
+  const auto integer = [&] { return static_cast<float>(Int16At(Bytes, position)); };
   switch (table.Encoding) {
     case Encoding::Hundredths:
-      return Int16At(Bytes, position) / Hundred;
+      return integer() / Hundred;
     case Encoding::Thousandths:
-      return Int16At(Bytes, position) / Thousand;
+      return integer() / Thousand;
     case Encoding::Tens:
-      return Int16At(Bytes, position) * Ten;
+      return integer() * Ten;
     case Encoding::SingleTens:
       return SingleAt(Bytes, position) * Ten;
     case Encoding::Single:
