@@ -11,10 +11,13 @@ bool AwaitsPartner(const LineIntegers& line) {
   return line.Subline == Subline::Premises && line.PairingState == PairingState::Paired;
 }
 
+// A batch has room for a pair at the least.
+int BatchSize(const PolicyIntegers& policy) { return std::clamp(policy.LastBatchRow + 1, 2, BatchRows); }
+
 // Fills the batch from line `next` on, and leaves `next` at the first line of the batch after.
 Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, int& next) {
   GlSharedState& state = run.State;
-  const int batch_size = std::clamp(state.PolicyIntegers.LastBatchRow + 1, 2, BatchRows);
+  const int batch_size = BatchSize(state.PolicyIntegers);
   int rows = 0;
   for (; rows < batch_size && next <= state.PolicyIntegers.HighestLine; ++next) {
     const LineIndexRow& indexed = state.LineIndex[next];

@@ -276,7 +276,9 @@ float FactorLoop::TransitionFactor() {
   LineSingles& singles = line_.BatchSingles;
   const float ratio = Divide(singles.Exposure != 0 ? singles.Exposure : 1, singles.OldExposure);
   singles.BoundRatio = static_cast<float>(Round5(static_cast<double>(ratio)));
-  singles.BoundFactor = BoundFactor(singles.BoundRatio, singles.LowerBound, singles.UpperBound);
+  // A ratio too small for five decimals is taken as it is.
+  singles.BoundFactor =
+      BoundFactor(singles.BoundRatio != 0 ? singles.BoundRatio : ratio, singles.LowerBound, singles.UpperBound);
   return singles.BoundFactor;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "glrating/library/limits.h"
 #include "glrating/line_rating.h"
 #include "support/run_errors.h"
 
@@ -89,7 +90,11 @@ TEST_F(Factors, TransitionBoundsHoldTheRatioOfNewExposureToOld) {
   records[RateType::BoundsByKind] = {10010, {750, 1250}};
   line.BatchIntegers.BoundKind = BoundKind::Premises;
   line.BatchIntegers.BoundSwitch = YesNo::Yes;
-  const std::pair<float, float> premiums[] = {{2000, 3000}, {900, 2000}, {500, 1250}};  // x .75/.5, x 1, x 1.25/2
+  const std::pair<float, float> premiums[] = {
+      {2000, 3000},                  // x .75 / .5
+      {900, 2000},                   // x 1
+      {500, 1250},                   // x 1.25 / 2
+      {512'000'000, 768'000'000}};  // x .75 x 512,000: the ratio rounds to 0
   for (const auto& [old_exposure, premium] : premiums) {
     line.BatchSingles.OldExposure = old_exposure;
     EXPECT_EQ(Rate(), premium) << old_exposure;
@@ -98,6 +103,49 @@ TEST_F(Factors, TransitionBoundsHoldTheRatioOfNewExposureToOld) {
   line.BatchSingles = {
       .ClassCode = 10010, .OldExposure = 900, .Exposure = 1000, .LowerBound = -1, .UpperBound = -2, .KeepBounds = 1};
   EXPECT_EQ(Rate(), 2000);  // The operator's bounds are stored negative.
+}
+
+TEST_F(Factors, BoundsByTerritoryAreThoseOfTheTransitionYear) {
+  records[RateType::Bounds] = {10010, {900, 1100, 800, 1200, 700, 1300, 600, 1400}};
+  state.TerritoryPickRanges[Subline::Premises].RowCount = 3;  // Two pairs a year.
+  state.PolicyIntegers.TransitionYear = 2;
+  line.BatchIntegers.BoundSwitch = YesNo::Yes;
+  line.BatchSingles.OldExposure = 500;
+  EXPECT_EQ(Rate(), 1300);  // x 1.30 / 2
+}
+
+TEST_F(Factors, SplitLimitsAreWeighedByTheRangeOfTheClass) {
+  constexpr int LimitList = 16;
+  state.Steps.Add(LimitList, {{2, 2}, {200, 100}, {600, 300}});
+  for (const int level : {1, 2, 3}) state.Steps.Add(level, {{150, 0, 100, 11, 104, 14}, {0, 0, 0, 0, 125, 34}});
+  state.Steps.Add(14, {{80, 85, 70, 90, 60}, {20, 15, 30, 10, 40}, {2, 2, 3, 1, 4}});
+  for (LimitGroup& group : state.LimitsTable[Subline::Premises]) group.ListTable = LimitList;
+  state.PolicyIntegers.SublineStatus = {{LineStatus::FullTerm}};
+  state.PolicyIntegers.LimitForm = LimitForm::Split;
+  state.PolicyIntegers.PremisesLimits = {{{300, 600}, {100, 600}}};
+  line.BatchIntegers.FormCode = 2;
+
+  LookUpIncreasedLimits(state);
+  EXPECT_EQ(Rate(), 2434);                             // .70 x 1.25 + .30 x 1.04 + .03 = 1.217
+  EXPECT_EQ(line.PremiumChain.Minimum.Premium, 183);  // 150 x 1.217
+  EXPECT_EQ(state.ExperienceLimitFactors[1], 104);
+
+  state.PolicyIntegers.PremisesLimits[1].First = 150;  // The tables lack it, so the factors stand.
+  LookUpIncreasedLimits(state);
+  EXPECT_EQ(Rate(), 2434);
+}
+
+TEST_F(Factors, ALossCostOfTheTablesIsPutOnTheLatestPremiumBase) {
+  state.PremiumBaseFactorTable = {2, {{{{198001, 0.8F, 0.5F}, {199607, 0.9F, 0.93F}}}}};
+  EXPECT_EQ(Rate(), 1860);
+  line.BatchIntegers.PremiumBasePeriod = 1;
+  EXPECT_EQ(Rate(), 1800);
+
+  state.TerritoryClasses[2] = 10010;
+  state.TerritoryList[++state.TerritoryCount] = line.BatchIntegers.Territory = 110;
+  state.TerritoryRates[2][1] = 8;
+  EXPECT_EQ(Rate(), 7200);
+  EXPECT_EQ(Rate(Hawaii), 2000);  // Neither city territories nor conversions.
 }
 
 TEST_F(Factors, AnOverrideIsCarriedToTheNewPremiumBaseInNewYorkOnly) {

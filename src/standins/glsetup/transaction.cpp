@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/rounding.h"
 #include "standins/premium_shares.h"
 
 namespace qv::standins {
@@ -36,7 +37,7 @@ void StartTotals(TransactionCode transaction, float pro_rata_factor, GlCoverage&
   summary.ProRated = {};
   for (SublinePremium& subline : summary.Sublines) subline.ProRated = 0;
   for (MiscAmounts& amounts : coverage.MiscAmounts) {
-    amounts.ProRated = ProRatesWholePremium(transaction) ? amounts.Premium * pro_rata_factor : 0;
+    amounts.ProRated = ProRatesWholePremium(transaction) ? RoundToWhole(amounts.Premium * pro_rata_factor) : 0;
   }
   const bool surcharged = coverage.PolicyIntegers.SurchargeSwitch == YesNo::Yes;
   summary.SurchargeAtStart = surcharged && IsEndorsement(transaction) ? coverage.MiscAmounts[0].Premium : 0;
