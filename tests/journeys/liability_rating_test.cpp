@@ -19,7 +19,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
-using testing::Not;
+using testing::HasSubstr;
 
 // Where a line record keeps some of its singles.
 enum class Stored { Rate = 270, FinalPremium = 342, ProRatedPremium = 358, MinimumLimitsFactor = 378, LossCost = 566 };
@@ -230,6 +230,96 @@ TEST_F(LiabilityRating, EachMultiplierAndTheReductionApplyOnce) {
   // 48 x 1.25 x .995 = 59.7, and 96 x 1.50 x .995 = 143.28.
   EXPECT_THAT(OfEachLine(Stored::Rate), ElementsAre(59.7F, 143));
   EXPECT_THAT(OfEachLine(Stored::MinimumLimitsFactor), ElementsAre(1.38F, 1.25F));  // 1.25 x 1.10
+}
+
+TEST_F(LiabilityRating, SplitLimitsAndAMemoOutliveTheRun) {
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  ChooseLiability(clerk);
+  PassCoverageQuestions(clerk);
+  for (const char* item : {"Premises and Operations", "Split Limits", "$300,000", "$600,000", "$100,000", "$200,000",
+                           "No Deductible", "No Deductible"}) {
+    clerk.Choose(item);
+  }
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  clerk.Choose("Attach Memo");
+  clerk.Answer("Memo", std::string(80, '-') + "Seen by the underwriter");
+  LeaveLiability(clerk);
+
+  clerk.Choose("Print Entire Policy");
+  clerk.Choose("Detailed Printout");
+  clerk.Press(F2);
+  // Premises: .80 x 1.25 + .20 + .02 = 1.22, x 2.50 x 500 = 1525.
+  // Products: .85 x 1.30 + .15 + .01 = 1.265, which its multiplier rounds to 1.27, x .60 x 500 = 381.
+  EXPECT_THAT(office.Printed(), AllOf(Shows("$300,000/$600,000/$100,000/$200,000/(34)(11)"),
+                                      Shows("Total Premium $1,906"), HasSubstr("\nSeen by the underwriter")));
+}
+
+TEST_F(LiabilityRating, WithoutItsMultiplierALineIsRatedAtItsLossCost) {
+  Operator clerk = Quote({{.Code = "61510", .Amount = "10000"}});
+  LeaveLiability(clerk);
+  const char* const file = R"(C:\LOSSCOST\NYEM0796.LCM)";
+  std::string multipliers = office.Read(file);
+  const auto requote = [&] {
+    office.Write(file, multipliers);
+    clerk.Choose("Requote Policy");
+    clerk.Press("Printout Type", F2);
+  };
+
+  PutText(multipliers, 2 * 384 + 3, 3, "002");  // This was the record for every territory.
+  requote();
+  // The rate is looked up once, and the increased limits factor for each of three chains.
+  for (int lookup = 0; lookup < 4; ++lookup) clerk.Press("RECORD NOT FOUND FOR TERRITORY 4", Return);
+  clerk.Press("Policy Totals Option", F2);
+  EXPECT_THAT(OfEachLine(Stored::FinalPremium), ElementsAre(600));  // 48 x 1.25 x 10
+
+  PutInt16(multipliers, 27, 0);
+  requote();
+  clerk.Press("DOES NOT CONTAIN GENERAL LIABILITY MULTIPLIERS", Return);
+  clerk.Press("Policy Totals Option", F2);
+  EXPECT_THAT(OfEachLine(Stored::FinalPremium), ElementsAre(600));
+  EXPECT_THAT(OfEachLine(Stored::LossCost), ElementsAre(0));
+}
+
+TEST_F(LiabilityRating, ALineThatCannotBeRatedIsReportedAndTheRestGoesOn) {
+  Operator clerk = Quote();
+  LeaveLiability(clerk);
+  std::string lines = LineFile();
+  PutInt16(lines, 640 + 23, 9);  // The premises line's basis code.
+  office.Write(R"(P:\POLICIES\GNY00001)", lines);
+
+  clerk.Choose("Requote Policy");
+  clerk.Press("Printout Type", F2);
+  EXPECT_THAT(clerk.Screen(), AllOf(Shows("RBA Error code 9"), Shows("Program error")));
+  clerk.Press(Return);
+  clerk.Press("Policy Totals Option", F2);
+  EXPECT_EQ(StoredPolicy().Annual[Slot::Products], 450);
+}
+
+TEST_F(LiabilityRating, WhereProgramDisksAreChangedTheIdFileNamesTheWayBack) {
+  Operator clerk = Quote();
+  LeaveLiability(clerk);
+  std::string work = office.Read("W:QVWORK");
+  PutInt16(work, 1, 1);
+  office.Write("W:QVWORK", work);
+  const auto id_record = [](std::string_view product, std::string_view program) {
+    std::string record(256, ' ');
+    PutText(record, 1, 2, "PG");
+    PutInt16(record, 3, 0);
+    PutText(record, 5, 6, product);
+    PutText(record, 47, 12, program);
+    return record;
+  };
+  const std::string of_no_use = id_record("XY", "OTHER.EXE") + id_record("QV", "");
+  office.Write("C:ID", of_no_use);
+
+  clerk.Choose("Requote Policy");
+  clerk.Press("Printout Type", F2);
+  clerk.Press("not listed in the ID file", Return);
+  office.Write("C:ID", of_no_use + id_record("QV", "TALVEN31.EXE"));
+  clerk.Press("not listed in the ID file", Return);
+  clerk.See("Policy Totals Option");
 }
 
 struct SurchargeCase {

@@ -116,12 +116,12 @@ TEST(GlHeaderRecord, HasEachFieldAtItsPosition) {
   const PolicyIntegers& policy = coverage.PolicyIntegers;
   const Deductible& deductible = coverage.LimitTables[Subline::Products];
   EXPECT_EQ(policy.SublineStatus[Subline::Products], LineStatus::Unchanged);
-  EXPECT_THAT((std::array{policy.PremisesLimits[0].First, policy.ProductsLimits[1].Second, policy.TransitionYear,
-                          policy.HighestLine, coverage.PolicyFactorIntegers.ProductsFactor,
-                          coverage.SublineMinimumTable[Subline::Products].CarryingLine,
-                          coverage.ExperienceLimitFactors[1], coverage.LimitsTable[Subline::Products][1].Code,
-                          deductible.AmountInTens}),
-              testing::ElementsAre(52, 66, 86, 92, 377, 413, 435, 459, 535));
+  EXPECT_THAT(
+      (std::array{policy.PremisesLimits[0].First, policy.ProductsLimits[1].Second, policy.TransitionYear,
+                  policy.HighestLine, coverage.PolicyFactorIntegers.ProductsFactor,
+                  coverage.SublineMinimumTable[Subline::Products].CarryingLine, coverage.ExperienceLimitFactors[1],
+                  coverage.LimitsTable[Subline::Products][1].Code, deductible.AmountInTens}),
+      testing::ElementsAre(52, 66, 86, 92, 377, 413, 435, 459, 535));
   const PremiumSummary& summary = coverage.PremiumSummary;
   EXPECT_THAT((std::array{summary.Sublines[Subline::Products].Premium, summary.TableListedMinimum[Subline::Premises],
                           summary.PackageFactor, summary.ProRated.Total, summary.Annual.Total,

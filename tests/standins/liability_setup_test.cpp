@@ -199,13 +199,13 @@ TEST_F(LiabilitySetUpTest, StartsAnEndorsementOnceFromWhatWasCharged) {
 TEST_F(LiabilitySetUpTest, ReturnsAShareOfEverythingOnACancellation) {
   Run();
   StoreLine(1, LineStatus::Rated, 800);
-  StoreMiscPremium(50);
+  StoreMiscPremium(49);
 
   Begin(TransactionCode::Cancellation);
   Run(RunMode::RateAndPrint);
   EXPECT_EQ(state_.LineIndex[1].Status, LineStatus::Deleted);
   EXPECT_EQ(StoredChain(1).PriorPremium, 0);
-  EXPECT_EQ(state_.MiscAmounts[0].ProRated, 25);
+  EXPECT_EQ(state_.MiscAmounts[0].ProRated, 25);  // Half of it, in whole dollars.
   EXPECT_FALSE(state_.FreshRatesSwitch);
 }
 
