@@ -127,7 +127,8 @@ class ChainOverride {
     // Without the operator that begins it.
     run_.Screen.Tables.MarkupText('Z') = Mid(ChainItemLabel(run_.State, line_, chain_, item), 2);
     float value = std::abs(line_.PremiumChain[chain_][item]);
-    run_.CallScreenDriver(Field::ChainItemValue, value, {.KeyLabel2 = Field::RunTimeHint, .UpperLimit = 999'000'000});
+    run_.CallScreenDriver(Field::ChainItemValue, value,
+                          {.KeyLabel2 = Field::RunTimeHint, .UpperLimit = 999'000'000.0F});
     if (!run_.Screen.Changed()) return;
     SetOverride(line_, chain_, item, value);
     RateAgain();

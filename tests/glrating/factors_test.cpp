@@ -90,15 +90,14 @@ TEST_F(Factors, TransitionBoundsHoldTheRatioOfNewExposureToOld) {
   records[RateType::BoundsByKind] = {10010, {750, 1250}};
   line.BatchIntegers.BoundKind = BoundKind::Premises;
   line.BatchIntegers.BoundSwitch = YesNo::Yes;
-  const std::pair<float, float> premiums[] = {
-      {2000, 3000},                  // x .75 / .5
-      {900, 2000},                   // x 1
-      {500, 1250},                   // x 1.25 / 2
-      {512'000'000, 768'000'000}};  // x .75 x 512,000: the ratio rounds to 0
+  const std::pair<float, float> premiums[] = {{2000, 3000}, {900, 2000}, {500, 1250}};  // x .75/.5, x 1, x 1.25/2
   for (const auto& [old_exposure, premium] : premiums) {
     line.BatchSingles.OldExposure = old_exposure;
     EXPECT_EQ(Rate(), premium) << old_exposure;
   }
+
+  line.BatchSingles = {.ClassCode = 10010, .OldExposure = 1'000'000, .Exposure = 2};  // The ratio rounds to 0.
+  EXPECT_EQ(Rate(), 1'500'000);                                                       // 2.00 x .75 x 1,000,000
 
   line.BatchSingles = {
       .ClassCode = 10010, .OldExposure = 900, .Exposure = 1000, .LowerBound = -1, .UpperBound = -2, .KeepBounds = 1};
@@ -126,7 +125,7 @@ TEST_F(Factors, SplitLimitsAreWeighedByTheRangeOfTheClass) {
   line.BatchIntegers.FormCode = 2;
 
   LookUpIncreasedLimits(state);
-  EXPECT_EQ(Rate(), 2434);                             // .70 x 1.25 + .30 x 1.04 + .03 = 1.217
+  EXPECT_EQ(Rate(), 2434);                            // .70 x 1.25 + .30 x 1.04 + .03 = 1.217
   EXPECT_EQ(line.PremiumChain.Minimum.Premium, 183);  // 150 x 1.217
   EXPECT_EQ(state.ExperienceLimitFactors[1], 104);
 
