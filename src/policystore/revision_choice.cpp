@@ -86,7 +86,9 @@ void ChooseAutomobileRevisions(const RevisionList& list, Coverage row, const Rev
     choice = RevisionInEffect(list, row, terms, AnyEntry);
   }
 
-  if (!list.HasFacility(row) || !(terms.IsRenewal || terms.IsNewPolicy)) return;
+  // A coverage that is placed with a facility stays there when its revision is chosen by date.
+  const bool redated = !terms.Keep && table.Has(row) && IsFacilityRevision(rated_id);
+  if (!list.HasFacility(row) || !(terms.IsRenewal || terms.IsNewPolicy || redated)) return;
   if (IsFacilityRevision(rated_id)) {
     std::swap(choice, alternative);
   } else if (!list.HasIso(row)) {
@@ -123,6 +125,14 @@ void ChooseRevisions(const RevisionList& list, const RevisionTerms& terms, const
     }
   }
   SharePropertyRevision(table);
+}
+
+void ReturnUnusedFacilities(const RevisionList& list, CoverageTable& table) {
+  for (const Coverage row : {Coverage::CommercialAuto, Coverage::Garage}) {
+    if (!table.Has(row) && list.HasIso(row) && FacilityEntry(list.Chosen(row, table[row].Revision))) {
+      std::swap(table[row].Revision, table.Alternative(row));
+    }
+  }
 }
 
 void ChooseStateRevisions(const RevisionList& list, const RevisionTerms& terms,

@@ -35,8 +35,12 @@ RevisionTerms TermsOfRevisionChoice(const HandOff& hand_off, const PolicyTexts& 
 void ChooseRevisions(const RevisionList& list, const RevisionTerms& terms, const ByCoverage<std::string>& rated_ids,
                      CoverageTable& table);
 
-// The same for one state of a multi-state policy, which knows no alternatives and takes any workers' compensation
-// revision.
+// A facility revision moves into its coverage's own row to be rated with. This makes it the alternative again where the
+// coverage is not on the policy after all, so that both kinds can still be chosen.
+void ReturnUnusedFacilities(const RevisionList& list, CoverageTable& table);
+
+// ChooseRevisions for one state of a multi-state policy, which knows no alternatives and takes any workers'
+// compensation revision.
 void ChooseStateRevisions(const RevisionList& list, const RevisionTerms& terms,
                           const ByCoverage<std::string>& rated_ids, CoverageTable& table);
 

@@ -96,12 +96,6 @@ RevisionChoice RevisionList::ChoiceOf(Coverage coverage, std::size_t index) cons
   return {.Record = At(Rows[coverage], index).Record, .Position = static_cast<std::uint8_t>(index + 1)};
 }
 
-RevisionChoice RevisionList::ChoiceOfRecord(Coverage coverage, std::int16_t record) const {
-  const auto& entries = Rows[coverage];
-  const auto found = std::ranges::find(entries, record, &RevisionEntry::Record);
-  return found == entries.end() ? RevisionChoice{} : ChoiceOf(coverage, found - entries.begin());
-}
-
 bool RevisionList::HasFacility(Coverage coverage) const { return std::ranges::any_of(Rows[coverage], IsFacilityEntry); }
 
 bool RevisionList::HasIso(Coverage coverage) const { return !std::ranges::all_of(Rows[coverage], IsFacilityEntry); }

@@ -33,10 +33,8 @@ struct RevisionEntry {
   std::array<std::string, 2> DataFileNames;  // of a PMF/Deviations revision
 
   // As menus and panels show it.
-  [[nodiscard]] std::string Text() const { return Id + "  " + Date; }
-  [[nodiscard]] RatingKind Kind() const {
-    return IsSimplifiedRevision(Id) ? RatingKind::Simplified : RatingKind::NonSimplified;
-  }
+  std::string Text() const { return Id + "  " + Date; }
+  RatingKind Kind() const { return IsSimplifiedRevision(Id) ? RatingKind::Simplified : RatingKind::NonSimplified; }
 };
 
 struct RevisionList {
@@ -46,16 +44,14 @@ struct RevisionList {
   const std::vector<RevisionEntry>& operator[](Coverage coverage) const { return Rows[coverage]; }
 
   // The entry at a choice's position. Where there is none, an entry whose texts are empty and whose record is 0.
-  [[nodiscard]] const RevisionEntry& Chosen(Coverage coverage, RevisionChoice choice) const;
+  const RevisionEntry& Chosen(Coverage coverage, RevisionChoice choice) const;
 
   // The choice of a row's entry, counted from 0.
-  [[nodiscard]] RevisionChoice ChoiceOf(Coverage coverage, std::size_t index) const;
-  // No choice when the row does not list that record.
-  RevisionChoice ChoiceOfRecord(Coverage coverage, std::int16_t record) const;
+  RevisionChoice ChoiceOf(Coverage coverage, std::size_t index) const;
 
-  [[nodiscard]] bool HasFacility(Coverage coverage) const;
-  [[nodiscard]] bool HasIso(Coverage coverage) const;  // any revision that is not a facility's
-  [[nodiscard]] bool HasBothKinds(Coverage coverage) const { return HasFacility(coverage) && HasIso(coverage); }
+  bool HasFacility(Coverage coverage) const;
+  bool HasIso(Coverage coverage) const;  // any revision that is not a facility's
+  bool HasBothKinds(Coverage coverage) const { return HasFacility(coverage) && HasIso(coverage); }
 
   // Notes the length of each row in the table.
   void StoreCounts(CoverageTable& table) const;

@@ -57,9 +57,9 @@ bool MayHaveFireFee(const Policy& policy) {
 // By section number; the first holds what belongs to no section.
 using SectionTotals = std::array<PremiumLine, LastSection + 1>;
 
-void Add(PremiumLine& total, float annual, float rpap) {
-  total.Annual += annual;
-  total.RpAp += rpap;
+void Add(PremiumLine& total, const PremiumLine& line) {
+  total.Annual += line.Annual;
+  total.RpAp += line.RpAp;
 }
 
 bool HasAmount(const PremiumLine& line) { return line.Annual != 0 || line.RpAp != 0; }
@@ -68,39 +68,44 @@ PremiumLine Plain(const Policy& policy, Slot slot) {
   return {.Annual = policy.Annual[slot], .RpAp = policy.RpAp[slot]};
 }
 
+PremiumLine Plain(const ManualCoverage& coverage) { return {.Annual = coverage.Annual, .RpAp = coverage.RpAp}; }
+
 SectionTotals SumSections(const Policy& policy, std::span<const ManualCoverage> manual) {
   SectionTotals totals;
-  for (const ManualCoverage& line : manual) Add(At(totals, SectionOf(line)), line.Annual, line.RpAp);
-  for (const Slot slot : EnumRange<Slot::Property, Slot::GeneralLiability>) {
-    Add(At(totals, slot == Slot::GeneralLiability ? LiabilitySection : PropertySection), policy.Annual[slot],
-        policy.RpAp[slot]);
-  }
+  for (const ManualCoverage& line : manual) Add(At(totals, SectionOf(line)), Plain(line));
+  PremiumLine package;
+  for (const Slot slot : EnumRange<Slot::Property, Slot::Glass>) Add(package, Plain(policy, slot));
+  Add(At(totals, PropertySection), package);
+  Add(At(totals, LiabilitySection), Plain(policy, Slot::GeneralLiability));
   return totals;
 }
 
 PremiumLine SumFrom(const SectionTotals& totals, int first_section) {
   PremiumLine sum;
-  for (int section = first_section; section <= LastSection; ++section) {
-    Add(sum, At(totals, section).Annual, At(totals, section).RpAp);
-  }
+  for (int section = first_section; section <= LastSection; ++section) Add(sum, At(totals, section));
   return sum;
+}
+
+float AnnualWithMinimum(const Policy& policy, Coverage coverage) {
+  return policy.Coverages.Has(coverage) ? AdjustedPremiums(policy, coverage, Coverage::Garage).Annual : 0.0F;
 }
 
 // The total of all sections with the minimum premiums, which the section totals leave out.
 PremiumLine AdjustedTotal(const Policy& policy, const SectionTotals& totals) {
-  float annual = SumFrom(totals, LiabilitySection + 1).Annual;
+  PremiumLine property{.RpAp = At(totals, PropertySection).RpAp};
   if (policy.Coverages.HasAnyOf(PropertyFamily) || policy.Coverages.Has(Coverage::Glass)) {
-    annual += policy.Groups[Group::Property].Adjustment + AnnualTotal(policy, Group::Property);
+    property.Annual = policy.Groups[Group::Property].Adjustment + AnnualTotal(policy, Group::Property);
   }
-  for (const Coverage coverage : {Coverage::InlandMarine, Coverage::Crime, Coverage::GeneralLiability}) {
-    if (policy.Coverages.Has(coverage)) annual += AdjustedPremiums(policy, coverage, Coverage::Garage).Annual;
-  }
+  property.Annual += AnnualWithMinimum(policy, Coverage::InlandMarine);
+  property.Annual += AnnualWithMinimum(policy, Coverage::Crime);
+  for (const Group group : EnumRange<Group::Property, Group::Crime>)
+    property.RpAp += policy.Groups[group].RpApAdjustment;
 
-  PremiumLine total = SumFrom(totals, PropertySection);
-  total.Annual = std::max(total.Annual, annual);
-  for (const Group group : EnumRange<Group::Property, Group::GeneralLiability>) {
-    total.RpAp += policy.Groups[group].RpApAdjustment;
-  }
+  PremiumLine total = SumFrom(totals, LiabilitySection + 1);
+  Add(total, property);
+  total.Annual += AnnualWithMinimum(policy, Coverage::GeneralLiability);
+  total.RpAp += At(totals, LiabilitySection).RpAp + policy.Groups[Group::GeneralLiability].RpApAdjustment;
+  total.Annual = std::max(total.Annual, SumFrom(totals, PropertySection).Annual);
   return total;
 }
 
@@ -159,7 +164,7 @@ class SectionLines {
     if (!HasAmount(line)) return false;
     bool applies = slot != Slot::FireFee || SplitsFireFee();
     if (slot == Slot::PropertyOther && SplitsFireFee()) {
-      Add(line, -policy_.Annual[Slot::FireFee], -policy_.RpAp[Slot::FireFee]);
+      Add(line, {.Annual = -policy_.Annual[Slot::FireFee], .RpAp = -policy_.RpAp[Slot::FireFee]});
       applies = line.Annual > 0 || (policy_.Texts.HasRpAp() && line.RpAp > 0);
     }
     AddLineIf(applies, "  " + std::string(name), line);
@@ -194,7 +199,7 @@ class SectionLines {
 
   void AddManualCoverages(int section) {
     for (const ManualCoverage& coverage : manual_) {
-      const PremiumLine line{.Annual = coverage.Annual, .RpAp = coverage.RpAp};
+      const PremiumLine line = Plain(coverage);
       if (HasAmount(line) && SectionOf(coverage) == section) AddLine(coverage.Name, line);
     }
   }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "policystore/premium_rules.h"
-#include "policystore/revision_choice.h"
 #include "shell/coverage_step.h"
 #include "shell/launcher.h"
 #include "shell/screens.h"
@@ -34,16 +33,6 @@ void StartFerrowind(Shell& shell) {
   }
   MarkFerrowindPending(shell);
   LaunchCoverageProgram(shell);
-}
-
-const RevisionEntry& RevisionToRateWith(const Shell& shell, Coverage coverage) {
-  const CoverageTable& table = shell.Policy.Coverages;
-  if (HasFacilityRevisions(coverage) &&
-      (IsFacilityRevision(shell.Policy.RevisionIds[coverage]) || shell.Revisions.UsesFacility(coverage))) {
-    if (const RevisionEntry& facility = shell.Revisions.Alternative(table, coverage); facility.Record != 0)
-      return facility;
-  }
-  return shell.Revisions.Chosen(table, coverage);
 }
 
 // Each of these checks is false after it has told the operator what is wrong.
@@ -107,7 +96,7 @@ void SetProRataFactor(Policy& policy, Coverage coverage) {
 bool TakeCoverage(Shell& shell, Coverage coverage) {
   coverage = shell.Policy.Coverages.RowToRate(coverage);
   SetCoverageRow(shell.HandOff, coverage);
-  const RevisionEntry& revision = RevisionToRateWith(shell, coverage);
+  const RevisionEntry& revision = shell.Revisions.ToRateWith(shell.Policy.Coverages, coverage);
   if (coverage == Coverage::WorkersCompensation && IsFerrowindRevision(revision.Id)) {
     StartFerrowind(shell);
     return false;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "common/checked.h"
+#include "policystore/premium_rules.h"
 #include "policystore/revision_choice.h"
 #include "services/policy_files.h"
+#include "shell/policy_memory.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 
@@ -44,6 +46,8 @@ void RemoveCoverage(Shell& shell, Coverage coverage) {
   if (IsPropertyFamily(coverage)) Clear(policy.Annual, EnumRange<Slot::PropertyFirst, Slot::TimeElementOther>);
   if (coverage == Coverage::GeneralLiability) Clear(policy.Annual, LiabilitySublines);
   RecomputeTotal(policy.Annual);
+  ClearAbsentGroups(policy);
+  ComputeCoveragePremiumChange(shell);
   shell.Session.DeletedCoverage = coverage;
 }
 
@@ -63,6 +67,7 @@ void DeleteCoverage(Shell& shell) {
   if (item == 0) return;
   shell.HandOff.ListPosition = item;
   RemoveCoverage(shell, At(rated, item - 1));
+  ReturnUnusedFacilities(shell.Revisions.List, shell.Policy.Coverages);
 }
 
 }  // namespace qv::shell

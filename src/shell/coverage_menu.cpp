@@ -110,7 +110,6 @@ void AskPage(Shell& shell, Page& page) {
 }
 
 void SwitchRateDate(Shell& shell) {
-  if (!shell.Policy.Texts.HasRpAp()) return;
   shell.HandOff.RateDateBasis = OtherRateDate(shell.HandOff.RateDateBasis);
   shell.HandOff.RepickRevisions = true;
   PickRevisionsByDate(shell);
@@ -119,7 +118,6 @@ void SwitchRateDate(Shell& shell) {
 void DeleteUnlessEndorsing(Shell& shell) {
   if (shell.Has(Mode::Endorse)) return Tell(shell.Screen, Field::CallLineToDelete);
   DeleteCoverage(shell);
-  ComputeCoveragePremiumChange(shell);
 }
 
 void StartExperienceRating(Shell& shell) {

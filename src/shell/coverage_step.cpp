@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "shell/action_programs.h"
 #include "shell/coverage_deletion.h"
 #include "shell/launcher.h"
 #include "shell/policy_memory.h"
@@ -83,8 +84,9 @@ std::optional<std::string> WhyUnratable(const Shell& shell, Coverage row) {
   const CoverageEntry& entry = shell.Policy.Coverages[row];
   const RevisionEntry& revision = shell.Revisions.Chosen(shell.Policy.Coverages, row);
   if (IsBlank(revision.Id) || !entry.OnPolicy() || entry.Rated == RatingKind::Ferrowind) return std::nullopt;
-  if (revision.Kind() != entry.Rated)
+  if (revision.Kind() != entry.Rated) {
     return PadRight(KindName(revision.Kind()), 17) + std::string(KindName(entry.Rated));
+  }
   if (shell.Has(Mode::Cancel) && entry.WasStartedEndorsable(entry.Rated) &&
       !HasEndorsementOption(row, entry.Rated, revision.Program)) {
     return "Non-Endorsement  In Endorsement Option Format";
@@ -96,17 +98,14 @@ std::optional<std::string> WhyUnratable(const Shell& shell, Coverage row) {
 void RecordRevisionId(Shell& shell, Coverage row) {
   std::string& id = shell.Policy.RevisionIds[row];
   if (IsBlank(id) || shell.HasAny(Mode::NewPolicy, Mode::RenewCoverage, Mode::RenewPolicy)) {
-    id = shell.Revisions.Chosen(shell.Policy.Coverages, row).Id;
+    id = shell.Revisions.ToRateWith(shell.Policy.Coverages, row).Id;
   }
 }
 
 // False when the coverage has no revision, which the operator has then been told.
 bool CheckRevisionChosen(Shell& shell, Coverage row) {
   CoverageTable& table = shell.Policy.Coverages;
-  if (shell.Revisions.UsesFacility(row) && table.Alternative(row).Position != 0) {
-    table[row].Revision.Position = table.Alternative(row).Position;
-  }
-  if (shell.Revisions.Chosen(table, row).Record != 0) return true;
+  if (shell.Revisions.ToRateWith(table, row).Record != 0) return true;
   table[row].Pending = RatingKind::None;
   shell.Screen.Tables.MarkupText('Z') = CoverageName(row);
   Tell(shell.Screen, Field::MustChooseRevision);
@@ -114,7 +113,7 @@ bool CheckRevisionChosen(Shell& shell, Coverage row) {
 }
 
 void MarkStarted(Shell& shell, Coverage row) {
-  const RevisionEntry& revision = shell.Revisions.Chosen(shell.Policy.Coverages, row);
+  const RevisionEntry& revision = shell.Revisions.ToRateWith(shell.Policy.Coverages, row);
   Flags<CoverageStatus>& status = shell.Policy.Coverages[row].Status;
   status.Set(CoverageStatus::Started);
   if (HasEndorsementOption(row, revision.Kind(), revision.Program)) status.Set(EndorsableStatus(revision.Kind()));
@@ -183,8 +182,7 @@ void EnterCoverageStep(Shell& shell) {
 void CheckRatingPlan(Shell& shell) {
   if (!shell.Has(Mode::NewPolicyEntry)) return;
   ActionCode& action = shell.HandOff.ActionCode;
-  if (action == ActionCode::RateCoverage || action == ActionCode::WorkersCompensation ||
-      action == ActionCode::ExperienceRating) {  // Back from a program: the plan is settled.
+  if (ResumesAtCoverageStep(action)) {  // Back from a program: the plan is settled.
     action = ActionCode::None;
     return;
   }

@@ -82,8 +82,7 @@ bool CheckEndorsementOptions(Shell& shell) {
 void BringFacilityForward(Shell& shell, Coverage coverage) {
   CoverageTable& table = shell.Policy.Coverages;
   if (!HasFacilityRevisions(coverage) || table.Has(coverage) || !shell.Revisions.UsesFacility(coverage)) return;
-  if (shell.Revisions.List[coverage].empty()) return;
-  std::swap(table[coverage].Revision.Record, table.Alternative(coverage).Record);
+  std::swap(table[coverage].Revision, table.Alternative(coverage));
 }
 
 // A coverage's own program, the workers' compensation interface or experience rating.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "policystore/revision_list.h"
 #include "screen/steps.h"
 #include "shell/action_programs.h"
 #include "shell/coverage_menu.h"
@@ -15,7 +14,6 @@
 #include "shell/policy_output.h"
 #include "shell/policy_storage.h"
 #include "shell/print_options.h"
-#include "shell/revision_menus.h"
 #include "shell/revisions.h"
 #include "shell/shell.h"
 #include "shell/term_factor.h"
@@ -51,22 +49,8 @@ void AskPrintOptions(Shell& shell) {
   FindFirstCoverage(shell);
 }
 
-// The launcher moves a facility revision into the coverage's own row. When nothing came of the rating it goes back, so
-// that both kinds can be chosen again. The launcher leaves only the record numbers to go by.
-void ReturnUnusedFacility(Policy& policy, const RevisionList& list, Coverage coverage) {
-  CoverageTable& table = policy.Coverages;
-  const RevisionChoice own = list.ChoiceOfRecord(coverage, table[coverage].Revision.Record);
-  if (!IsFacilityRevision(list.Chosen(coverage, own).Id)) return;
-  table[coverage].Revision = list.ChoiceOfRecord(coverage, table.Alternative(coverage).Record);
-  table.Alternative(coverage) = own;
-  policy.RevisionIds[coverage].clear();
-}
-
 void ContinueCoverageStep(Shell& shell) {
-  if (shell.Screen.Back()) return;
-  EnterCoverageStep(shell);
-  const std::optional<Coverage> last = CoverageOfRow(shell.HandOff.CoverageRow);
-  if (last && NeedsFacilityChoice(shell, *last)) ReturnUnusedFacility(shell.Policy, shell.Revisions.List, *last);
+  if (!shell.Screen.Back()) EnterCoverageStep(shell);
 }
 
 void SettleRevisions(Shell& shell) {

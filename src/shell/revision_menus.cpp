@@ -180,7 +180,7 @@ void ShowFacilityPanel(Shell& shell, Coverage coverage) {
   console.PrintAt(9, 63, "Revision");
   show(11, shell.Revisions.Chosen(table, coverage), 'N');
   show(13, shell.Revisions.Alternative(table, coverage), 'F');
-  if (shell.HasAny(Mode::Audit, Mode::CancellationAudit, Mode::RetrospectiveAdjustment, Mode::Endorse, Mode::Cancel)) {
+  if (IsMidTermAction(shell.HandOff.Flags)) {
     console.PrintAt(8, 60, RateDateName(shell.HandOff.RateDateBasis));
   }
 }
@@ -220,6 +220,7 @@ bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
     if (Declined(shell.Screen)) return false;
     if (InTable(Kinds, item - 1)) {
       shell.Revisions.KindInUse[coverage] = At(Kinds, item - 1);
+      shell.Policy.RevisionIds[coverage].clear();  // It may be of the other kind; the start notes the right one.
       return true;
     }
     ChangeRevisionOfKind(shell, coverage);

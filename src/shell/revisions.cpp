@@ -81,6 +81,7 @@ void CheckRevisionList(Shell& shell) {
   RevisionList& list = shell.Revisions.List;
   list = shell.Errors.WithRetry(Step::CheckRevisionList, [&] { return ReadRevisionList(shell); });
   list.StoreCounts(shell.Policy.Coverages);
+  shell.Revisions.KindInUse = {};
   if (!list.CutShort) return;
   shell.Screen.Tables.Prompt(Field::Notice) = RevisionLimitWarning(/*spaced=*/false);
   ShowShellMessage(shell.Screen, Field::Notice);
@@ -88,16 +89,15 @@ void CheckRevisionList(Shell& shell) {
 
 void PickRevisionsByDate(Shell& shell) {
   ReadLossCostRevisions(shell);
-  // An audit looks back at what was rated, so the request waits for the next action.
-  if (!shell.HandOff.RepickRevisions ||
-      shell.HasAny(Mode::Audit, Mode::CancellationAudit, Mode::RetrospectiveAdjustment)) {
-    return;
-  }
   Policy& policy = shell.Policy;
-  const RevisionTerms terms =
-      TermsOfRevisionChoice(shell.HandOff, policy.Texts, shell.Installation.Record.UsesLookupDate());
-  ChooseRevisions(shell.Revisions.List, terms, policy.RevisionIds, policy.Coverages);
-  shell.HandOff.RepickRevisions = false;
+  // An audit looks back at what was rated, so the request waits for the next action.
+  if (shell.HandOff.RepickRevisions && !IsAudit(shell.HandOff.Flags)) {
+    const RevisionTerms terms =
+        TermsOfRevisionChoice(shell.HandOff, policy.Texts, shell.Installation.Record.UsesLookupDate());
+    ChooseRevisions(shell.Revisions.List, terms, policy.RevisionIds, policy.Coverages);
+    shell.HandOff.RepickRevisions = false;
+  }
+  ReturnUnusedFacilities(shell.Revisions.List, policy.Coverages);
 }
 
 }  // namespace qv::shell

@@ -31,12 +31,16 @@ struct Revisions {
   const RevisionEntry& Alternative(const CoverageTable& table, Coverage coverage) const {
     return List.Chosen(coverage, table.Alternative(coverage));
   }
+  // The alternative once the operator has chosen the facility, and otherwise the coverage's own.
+  const RevisionEntry& ToRateWith(const CoverageTable& table, Coverage coverage) const {
+    return UsesFacility(coverage) ? Alternative(table, coverage) : Chosen(table, coverage);
+  }
 };
 
 // Finds the operator's loss cost status. One who has none is told so; that gives false and changes nothing.
 bool CheckLossCostLogin(Shell& shell, std::string_view operator_id);
 
-// Lists the revisions of the policy's state.
+// Lists the revisions of the policy's state, and forgets the facility choices made from an earlier list.
 void CheckRevisionList(Shell& shell);
 
 // Lists the multiplier revisions and, when the hand-off asks for it, chooses every revision afresh.

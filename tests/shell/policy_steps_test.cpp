@@ -296,6 +296,20 @@ TEST_F(PolicySteps, WholePolicyPassLeavesOutWhatItCannotRate) {
   EXPECT_EQ(table_[BuildersRisk].Status.Stored(), 5);
 }
 
+TEST_F(PolicySteps, CancellationLeavesOutALineWhoseRevisionCannotReadItsFiles) {
+  hand_off_.CoverageScope = CoverageScope::AllCoverages;
+  Rate(Crime);
+  table_[Crime].Status.Set(CoverageStatus::SimplifiedEndorsable);
+  ListRevision(Crime, "s01-95", "CRIME001.EXE");
+  Run({FindFirstCoverage, ListUnratableLines});
+  EXPECT_TRUE(table_[Crime].IsPending());
+
+  hand_off_.Flags.Set(Mode::Cancel);
+  Run({FindFirstCoverage, ListUnratableLines}, Return);
+  EXPECT_EQ(machine_.ScreenRow(8), "     Crime                 s01-95  Non-Endorsement  In Endorsement Option Format");
+  EXPECT_EQ(hand_off_.CoverageScope, CoverageScope::TotalsOnly);
+}
+
 TEST_F(PolicySteps, DeletingACoverageTakesOnlyItsOwnFilesAndPremiums) {
   hand_off_.CoverageScope = CoverageScope::OneCoverage;
   for (const Coverage row : {PolicyLevel, Crime, CommercialAuto}) Rate(row);
@@ -309,8 +323,10 @@ TEST_F(PolicySteps, DeletingACoverageTakesOnlyItsOwnFilesAndPremiums) {
   // Converting to the Simplified plan deletes too, and a damaged storage ID must not widen the names.
   hand_off_.StorageId = "?????";
   Rate(Crime, RatingKind::NonSimplified);
+  policy_.Groups[Group::Crime].Adjustment = 50;
   Run({AskRatingPlan}, "21");
   EXPECT_FALSE(table_.Has(Crime));
+  EXPECT_EQ(policy_.Groups[Group::Crime].Adjustment, 0);
   EXPECT_TRUE(machine_.Files.Exists("C:CNY00042"));
 }
 

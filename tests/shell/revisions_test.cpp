@@ -126,6 +126,13 @@ TEST_F(RevisionStep, TheFacilityChoiceEndsInACoverageToRate) {
   EXPECT_TRUE(shell_.Revisions.UsesFacility(Garage));
   EXPECT_EQ(shell_.Revisions.Alternative(policy_.Coverages, Garage).Id, "F1    ");
   EXPECT_EQ(ChosenId(Garage), "N1");
+
+  EXPECT_EQ(Change("11\r3211"), Garage);  // The same, but in the end the bureau.
+  EXPECT_FALSE(IsFacilityRevision(policy_.RevisionIds[Garage]));
+
+  Change("11\r2");
+  CheckRevisionList(shell_);  // As for the next policy.
+  EXPECT_FALSE(shell_.Revisions.UsesFacility(Garage));
 }
 
 }  // namespace
