@@ -72,7 +72,7 @@ bool AskItemFactor(Session& session, int item) {
   return answered;
 }
 
-// Whether any line was entered.
+// Whether the subline is now on the policy.
 bool AddSubline(Session& session, Subline subline) {
   bool entered = false;
   RunSteps(session.Screen,

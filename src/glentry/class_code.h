@@ -10,7 +10,6 @@
 
 namespace qv::glentry {
 
-// There is no CloseClassTable to forget: the table closes when the object goes.
 gl::ClassRateTableFile OpenClassTable(const Session& session);
 std::string ClassTablePath(const GlSharedState& state);
 

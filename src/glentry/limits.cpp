@@ -202,7 +202,8 @@ void SublineLimitsDialogue(Session& session, Subline subline) {
   const gl::PolicyIntegers& policy = session.State.PolicyIntegers;
   // Once the subline has lines, its limits are changed on the coverage screen, where the lines are rated again.
   if (!IsLineEmpty(policy.SublineStatus[subline])) return;
-  AskLimits(session, subline, policy.HighestLine == 0, IsLineEmpty(policy.SublineStatus[Subline::Products]));
+  const bool is_first = std::ranges::all_of(policy.SublineStatus, gl::IsLineEmpty);
+  AskLimits(session, subline, is_first, IsLineEmpty(policy.SublineStatus[Subline::Products]));
 }
 
 bool ChangeLimits(Session& session) {
@@ -213,7 +214,8 @@ bool ChangeLimits(Session& session) {
 
   const gl::GlCoverage before = state;
   state.PolicyIntegers.PremisesLimits = state.PolicyIntegers.ProductsLimits = {};
-  if (!AskLimits(session, *first, true, in_force.Has(Subline::Products))) {
+  // Products need their factors even without lines, since any premises line may bring one.
+  if (!AskLimits(session, *first, true, true)) {
     static_cast<gl::GlCoverage&>(state) = before;
     return false;
   }

@@ -44,20 +44,18 @@ auto Answers(const ClassLine& line) {
                     integers.PairingState == PairingState::Paired);
 }
 
+void AskFirstPeriod(const OpenLine& line) { AskPremiumBasePeriod(line, line.Session.Screen.Back()); }
+
 // The fields of a line after its class code, but for those that the class table has answered.
 void LineFieldDispatch(const OpenLine& line) {
   const bool found = line.Integers.ClassState == Lookup::Found;
-  Steps steps;
-  const auto add = [&](void (*field)(const OpenLine&)) { steps.emplace_back([&line, field] { field(line); }); };
-  if (!found || IsBlank(line.Texts.Description)) add(AskDescription);
-  for (const auto field : {AskLimitLevel, AskLocation, AskTaxLocationCode, ChooseTerritory}) add(field);
-  if (!found || line.Integers.PremiumBaseKind == 0) add(AskPremiumBaseKind);
-  steps.emplace_back([&] { AskPremiumBasePeriod(line, line.Session.Screen.Back()); });
-  for (const auto field : {SettleBasisCode, ShowPremiumBase, AskTransition, RefreshRates, SettleMinimumRate,
-                           SettleBounds, AskRateDeduction, AskProductsLine}) {
-    add(field);
-  }
-  RunSteps(line.Session.Screen, steps);
+  LineSteps steps;
+  if (!found || IsBlank(line.Texts.Description)) steps.push_back(AskDescription);
+  steps.insert(steps.end(), {AskLimitLevel, AskLocation, AskTaxLocationCode, ChooseTerritory});
+  if (!found || line.Integers.PremiumBaseKind == 0) steps.push_back(AskPremiumBaseKind);
+  steps.insert(steps.end(), {AskFirstPeriod, SettleBasisCode, ShowPremiumBase, AskTransition, RefreshRates,
+                             SettleMinimumRate, SettleBounds, AskRateDeduction, AskProductsLine});
+  RunLineSteps(line, steps);
 }
 
 // A products line starts as a copy of its premises line, without that line's rates.
@@ -153,7 +151,8 @@ class RowEntry {
     }
 
     CopyLineIn(state_, partner.Row);
-    if (partner.Row.BatchSingles.ClassCode != entered_.BatchSingles.ClassCode) FollowPremises(partner, entered_);
+    const bool other_class = entered_.BatchSingles.ClassCode != At(before_, line_.BatchRow).BatchSingles.ClassCode;
+    if (IsNew(partner.Row) || other_class) FollowPremises(partner, entered_);
     if (AskPartnerFields(partner)) {
       partner_ = partner.Whole();
       entered_.BatchIntegers.Partner = partner.Integers.LineNumber;
@@ -167,12 +166,8 @@ class RowEntry {
   bool AskPartnerFields(const OpenLine& partner) {
     SetSublineTitle(session_, Subline::Products);
     partner.Row.TaxLocationCode = entered_.TaxLocationCode;
-    Steps steps;
-    for (const auto field : {AskLimitLevel, ChooseTerritory, ShowPremiumBase, AskTransition, RefreshRates,
-                             SettleMinimumRate, SettleBounds}) {
-      steps.emplace_back([&partner, field] { field(partner); });
-    }
-    const bool done = RunSteps(session_.Screen, steps);
+    const bool done = RunLineSteps(partner, {AskLimitLevel, ChooseTerritory, ShowPremiumBase, AskTransition,
+                                             RefreshRates, SettleMinimumRate, SettleBounds});
     SetSublineTitle(session_, subline_);
     return done;
   }
@@ -191,7 +186,8 @@ class RowEntry {
     if (!IsInForce(status) || IsLineRated(status)) return false;
     MarkLineDeleted(state_, partner);
     SaveLineRecords(session_);
-    entered_.BatchIntegers.Partner = line_.Row.BatchIntegers.Partner;
+    std::int16_t& number = entered_.BatchIntegers.Partner;
+    if (IsLineEmpty(state_.LineIndex[number].Status)) number = 0;
     return true;
   }
 
@@ -265,10 +261,12 @@ bool EnterSublineLines(Session& session, Subline subline) {
     FillPage(session, subline, first);
     changed = EnterPage(session, subline) || changed;
   }
-  if (!changed) return false;
+
+  // Lines that were left before the coverage's first rating are there already, without their subline.
+  const Flags<Subline> before = SublinesInForce(state);
   OpenSubline(state, subline);
   if (subline == Subline::Premises) OpenSubline(state, Subline::Products);
-  return true;
+  return changed || SublinesInForce(state) != before;
 }
 
 }  // namespace qv::glentry

@@ -8,6 +8,7 @@
 #include "glentry/line_rates.h"
 #include "glentry/rules.h"
 #include "glrating/library/rules.h"
+#include "screen/steps.h"
 
 namespace qv::glentry {
 namespace {
@@ -46,6 +47,12 @@ std::string ExposurePrompt(const OpenLine& line) {
 }
 
 }  // namespace
+
+bool RunLineSteps(const OpenLine& line, const LineSteps& fields) {
+  Steps steps;
+  for (const LineStep field : fields) steps.emplace_back([&line, field] { field(line); });
+  return RunSteps(line.Session.Screen, steps);
+}
 
 void AskDescription(const OpenLine& line) {
   const std::string shown = TrimRight(line.Texts.Description);

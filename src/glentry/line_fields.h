@@ -2,9 +2,17 @@
 // have nothing to ask.
 #pragma once
 
+#include <vector>
+
 #include "glentry/batch.h"
 
 namespace qv::glentry {
+
+using LineStep = void (*)(const OpenLine&);
+using LineSteps = std::vector<LineStep>;
+
+// False when the operator backed out of the first.
+bool RunLineSteps(const OpenLine& line, const LineSteps& fields);
 
 void AskDescription(const OpenLine& line);
 void AskLimitLevel(const OpenLine& line);

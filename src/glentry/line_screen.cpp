@@ -15,23 +15,15 @@
 #include "glentry/territories.h"
 #include "glentry/ways_out.h"
 #include "glrating/library/rules.h"
-#include "screen/steps.h"
 
 // Each field returns whether it changed anything.
 namespace qv::glentry {
 namespace {
 
 using gl::RecomputeWord;
-using LineStep = void (*)(const OpenLine&);
-
-bool RunLineSteps(const OpenLine& line, const std::vector<LineStep>& fields) {
-  Steps steps;
-  for (const LineStep field : fields) steps.emplace_back([&line, field] { field(line); });
-  return RunSteps(line.Session.Screen, steps);
-}
 
 // Runs the steps; when `watched` then gives something else than before, these factors are to be recomputed.
-bool Change(const OpenLine& line, const std::vector<LineStep>& fields, auto watched, RecomputeWord factors = {}) {
+bool Change(const OpenLine& line, const LineSteps& fields, auto watched, RecomputeWord factors = {}) {
   const auto before = watched();
   const bool changed = RunLineSteps(line, fields) && ValueChanged(watched(), before);
   if (changed) line.Integers.DirtyWord |= factors;
@@ -51,10 +43,10 @@ bool AskOtherClass(const OpenLine& line) {
 }
 
 // The line keeps the answers that still hold for its new class.
-std::vector<LineStep> StepsForNewClass(const OpenLine& line, const ClassLine& before) {
+LineSteps StepsForNewClass(const OpenLine& line, const ClassLine& before) {
   const bool found = line.Integers.ClassState == Lookup::Found;
   const int level = line.Integers.LimitLevel();
-  std::vector<LineStep> steps;
+  LineSteps steps;
   if (!found) steps.push_back(AskDescription);
   if (!found || level < 1 || level > 3) steps.push_back(AskLimitLevel);
   if (!found || line.Integers.PremiumBaseKind == 0) steps.push_back(AskPremiumBaseKind);

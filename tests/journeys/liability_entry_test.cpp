@@ -43,6 +43,13 @@ class LiabilityEntry : public testing::Test {
     clerk.Press(F2);
   }
 
+  // From a new coverage's list of sublines to the shell's coverage menu.
+  void BackOutOfCoverage() {
+    for (const std::string_view prompt : {"Sublines", "Exclusions", "Coverage Form", "Transition Year", "RMF"}) {
+      clerk.Press(prompt, F1);
+    }
+  }
+
   // From the shell's coverage menu to the coverage screen.
   void Reopen() {
     ChooseLiability(clerk);
@@ -329,6 +336,77 @@ TEST_F(LiabilityEntry, ADeletedLinesNumberAndRecordsAreNotUsedAgain) {
   EXPECT_EQ(StoredLine(2).BatchIntegers.Partner, 0);
 }
 
+TEST_F(LiabilityEntry, AnEndorsementDeletesAndRestoresASubline) {
+  Quote();
+  Endorse();
+  clerk.Choose("Sublines and their Classes");
+  clerk.Press("To Delete Press F3", F3 + "2");
+  clerk.Press("Delete Coverage", F2 + F2);
+  EXPECT_THAT(Worksheet(), Shows("Total RP/AP -$225"));  // Half of the 450 for products.
+
+  OpenSubline("Products and Completed Operations");
+  clerk.Press("back on the policy", Return + F2);
+  EXPECT_THAT(Worksheet(), AllOf(Shows("Total Premium $2,200"), Shows("Total RP/AP $0")));
+}
+
+TEST_F(LiabilityEntry, AProductsLineThatWasTakenBackCanBeAddedAfterAll) {
+  StartCoverage();
+  StartPremises(clerk);
+  EnterClass(clerk);
+  clerk.Press(ClassPrompt, F1 + Return);
+  PassLineQuestions(clerk);
+  clerk.Choose("No");
+  clerk.Press(ClassPrompt, F1);
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  EXPECT_THAT(PrintWorksheet(clerk, office), Shows("Total Premium $2,200"));
+}
+
+TEST_F(LiabilityEntry, AReviewLeavesAProductsLineTheClassThatItWasGiven) {
+  Quote();
+  OpenLine("Products and Completed Operations");
+  clerk.Choose("Class Code");
+  clerk.Answer("Enter Code Number", "11010");
+  clerk.Press("Premium Base Period", F2 + F2);
+  OpenSubline();
+  clerk.Choose("Review and Add Classes");
+  EnterClass(clerk);
+  clerk.Press(ClassPrompt, F2);
+  EXPECT_THAT(Worksheet(), Shows("Total Premium $1,930"));  // 1750, and .36 x 500 for the products of clothing stores
+}
+
+TEST_F(LiabilityEntry, LinesLeftBeforeTheFirstRatingAreTakenUpAgain) {
+  StartCoverage();
+  StartPremises(clerk);
+  EnterClass(clerk);
+  clerk.Press(ClassPrompt, F2);
+  BackOutOfCoverage();
+  EXPECT_FALSE(StoredCoverage().OnPolicy());
+
+  ChooseLiability(clerk);
+  PassCoverageQuestions(clerk);
+  StartPremises(clerk);
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  EXPECT_THAT(PrintWorksheet(clerk, office), AllOf(Shows("Total Premium $2,200"), Not(Shows("Code Number 3"))));
+}
+
+TEST_F(LiabilityEntry, ProductsAddedAfterAChangeToUnlistedLimitsHaveTheirFactors) {
+  Quote({{.Code = "61510", .Amount = "10000"}});  // Offices have no products.
+  clerk.Choose("Limits of Liability");
+  clerk.Choose("Combined Single Limit");
+  clerk.Choose("$500,000");
+  clerk.Choose("Other");
+  clerk.Answer("Aggregate limit", "750000");
+  for (int factor = 0; factor < 6; ++factor) clerk.Answer("Classes of table", "2");
+  OpenSubline();
+  clerk.Choose("Review and Add Classes");
+  EnterClass(clerk, {.Code = "61510", .Amount = "10000"});
+  EnterClass(clerk);
+  clerk.Press(ClassPrompt, F2);
+  EXPECT_THAT(Worksheet(), Shows("Total Premium $4,300"));  // (60 x 10 + 2.50 x 500 + .60 x 500) x 2
+}
+
 TEST_F(LiabilityEntry, OwnersAndContractorsSplitsALargeCostAndStandsAlone) {
   StartCoverage();
   clerk.Choose("Owners and Contractors");
@@ -453,9 +531,7 @@ TEST_F(LiabilityEntry, APackagePolicyTakesTheFactorOfItsPlanAndGroup) {
 
 TEST_F(LiabilityEntry, ACoverageWithoutLinesHasNoLimitsNoTargetAndLeavesNothing) {
   StartCoverage();
-  for (const std::string_view prompt : {"Sublines", "Exclusions", "Coverage Form", "Transition Year", "RMF"}) {
-    clerk.Press(prompt, F1);
-  }
+  BackOutOfCoverage();
   EXPECT_FALSE(office.Exists(LineFile));
   ChooseLiability(clerk);
   PassCoverageQuestions(clerk);
