@@ -7,8 +7,6 @@
 namespace qv::glentry {
 namespace {
 
-using gl::PairingState;
-
 // The rest of the singles serve the transition bounds alone.
 void DropUnusedSingles(const gl::LineIntegers& integers, gl::LineSingles& singles) {
   if (integers.BoundSwitch != YesNo::Yes) singles = {.ClassCode = singles.ClassCode, .Exposure = singles.Exposure};
@@ -23,20 +21,6 @@ void PutBack(const gl::CurrentLine& work, ClassLine& row) {
   row.PremiumChain.Minimum.Rate = work.MinimumRate;
   row.PremiumChain.Premium.RateDeduction = work.RateDeduction;
   row.PremiumChain.Premium.RateAdjustment = work.RateAdjustment;
-}
-
-void DeleteStoredLine(Session& session, int number) {
-  const gl::LineIndexRow stored = session.State.LineIndex[number];
-  if (stored.LineRecord == 0) return;
-  if (stored.Partner != 0) {
-    for (ClassLine& row : session.State.Batch) {
-      if (row.BatchIntegers.LineNumber != stored.Partner) continue;
-      row.BatchIntegers.Partner = 0;
-      row.BatchIntegers.PairingState = PairingState::Broken;
-    }
-    session.Lines.Unpair(stored.Partner, PairingState::None);
-  }
-  session.Lines.FreeLine(number);
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ void SaveLineRecords(Session& session) {
   for (ClassLine& row : state.Batch) {
     const int number = row.BatchIntegers.LineNumber;
     if (number == 0 || !IsLineEmpty(state.LineIndex[number].Status)) continue;
-    DeleteStoredLine(session, number);
+    session.Lines.DeleteLine(number, state.Batch, gl::PairingState::None);
     row.BatchIntegers = {};
   }
   for (ClassLine& row : state.Batch) {

@@ -83,7 +83,7 @@ void AskPremiumBaseKind(const OpenLine& line) {
   std::int16_t& kind = line.Integers.PremiumBaseKind;
   const float code = line.Singles.ClassCode;
   if (line.Integers.Subline == Subline::OwnersContractors && line.Integers.ClassState == Lookup::Found) {
-    kind = code == 27111 || code == 27112 ? premium_base::Each : premium_base::TotalCost;
+    kind = gl::IsRatedByCount(code) ? premium_base::Each : premium_base::TotalCost;
     line.Texts.BaseSymbol = "C";
   } else if (AskAboutLine(line.Session, Field::PremiumBaseKind, kind)) {
     line.Texts.BaseSymbol = gl::NameOf(line.State.BasisSymbols, kind);

@@ -41,7 +41,7 @@ int SearchNoCase(std::string_view text, std::string_view pattern) {
   return text.empty() || found == std::string::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-float ExposureThreshold(float class_code) { return class_code == 27111 || class_code == 27112 ? 100 : 1'000'000; }
+float ExposureThreshold(float class_code) { return gl::IsRatedByCount(class_code) ? 100 : 1'000'000; }
 
 void RefreshOptionFactors(GlSharedState& state) {
   const gl::PolicyIntegers& policy = state.PolicyIntegers;

@@ -51,20 +51,6 @@ void SaveLine(RatingRun& run, ClassLine& line) {
   run.Lines.WriteLine(line);
 }
 
-void DeleteLine(RatingRun& run, const ClassLine& line, Batch batch) {
-  const int number = line.BatchIntegers.LineNumber;
-  const LineIndexRow& indexed = run.State.LineIndex[number];
-  if (indexed.Partner != 0) {
-    run.Lines.Unpair(indexed.Partner, PairingState::Broken);
-    for (ClassLine& other : batch) {
-      if (other.BatchIntegers.LineNumber != indexed.Partner) continue;
-      other.BatchIntegers.PairingState = PairingState::Broken;
-      other.BatchIntegers.Partner = 0;
-    }
-  }
-  run.Lines.FreeLine(number);
-}
-
 bool HasCurrentRates(LineStatus status) { return IsInForce(status) && status != LineStatus::Unchanged; }
 
 }  // namespace qv::gl

@@ -21,9 +21,6 @@ ClassLine& LoadLine(RatingRun& run, int number);
 // A line that this transaction rated is stamped with the revision of its rates.
 void SaveLine(RatingRun& run, ClassLine& line);
 
-// Takes a line out of the file and leaves its partner, which may be in `batch`, unpaired.
-void DeleteLine(RatingRun& run, const ClassLine& line, Batch batch);
-
 // Whether the transaction has put these rates on a line or subline.
 bool HasCurrentRates(LineStatus status);
 

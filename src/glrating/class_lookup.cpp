@@ -10,8 +10,6 @@ namespace {
 constexpr int Recalculate = 7;
 constexpr int RecalculateLine = 13;
 
-constexpr std::int16_t CostBase = 2;
-constexpr std::int16_t EachBase = 8;
 constexpr int HighestLimitLevel = 3;
 
 bool AskedToRecalculate(const GlSharedState& state) {
@@ -24,8 +22,8 @@ void TakePremiumBase(const GlSharedState& state, const ClassTableEntry& entry, C
   std::int16_t& kind = line.BatchIntegers.PremiumBaseKind;
   const float code = entry.ClassCode;
   if (!line.LineOverrideBits.Has(LineOverride::PremiumBase)) kind = entry.PremiumBaseKind;
-  if (code == 27111 || code == 27112) kind = EachBase;
-  if (code == 16291 || code == 16292 || code == 17982 || code == 91181) kind = CostBase;
+  if (IsRatedByCount(code)) kind = premium_base::Each;
+  if (code == 16291 || code == 16292 || code == 17982 || code == 91181) kind = premium_base::TotalCost;
   if (kind != 0) line.BatchTexts.BaseSymbol = NameOf(state.BasisSymbols, kind);
 }
 

@@ -29,7 +29,7 @@ void SaveBatch(RatingRun& run, Batch batch) {
   for (ClassLine& line : batch) {
     run.Attempt(RatingStep::SaveLine, [&] {
       const bool gone = IsLineEmpty(run.State.LineIndex[line.BatchIntegers.LineNumber].Status);
-      gone ? DeleteLine(run, line, batch) : SaveLine(run, line);
+      gone ? run.Lines.DeleteLine(line.BatchIntegers.LineNumber, batch, PairingState::Broken) : SaveLine(run, line);
       ShowLineAction(run.Screen, gone ? LineAction::Deleting : LineAction::Saving, line);
     });
   }

@@ -302,6 +302,18 @@ TEST_F(LiabilityEntry, AnEndorsementDeletesAndReinstatesALine) {
   clerk.See("Cannot Reinstate on Requotes");
 }
 
+TEST_F(LiabilityEntry, ADeletedLineCannotBeDeletedAgain) {
+  Quote({{}, {}, {}});
+  Endorse();
+  OpenSubline();
+  clerk.Choose("Delete a Line");
+  clerk.Press("Code Number", "3");
+  clerk.Press("Delete line 3", F3);
+  clerk.Choose("Delete a Line");
+  clerk.Press("Code Number", "3");
+  EXPECT_THAT(Worksheet(), Shows("Total RP/AP -$875"));  // Half of 1750.
+}
+
 TEST_F(LiabilityEntry, ReviewingTheClassesRatesOnlyWhatWasAltered) {
   Quote({{}, {.Code = "11010", .Amount = "200000"}});
   Endorse();

@@ -29,8 +29,16 @@ void LineRecordFile::WriteLine(ClassLine& line) {
   Write(row.TextRecord, PackLineRecordByKind(line, kind));
 }
 
-void LineRecordFile::FreeLine(int number) {
+void LineRecordFile::DeleteLine(int number, std::span<ClassLine> batch, PairingState partner_state) {
   LineIndexRow& row = state_.LineIndex[number];
+  if (row.Partner != 0) {
+    Unpair(row.Partner, partner_state);
+    for (ClassLine& other : batch) {
+      if (other.BatchIntegers.LineNumber != row.Partner) continue;
+      other.BatchIntegers.PairingState = PairingState::Broken;
+      other.BatchIntegers.Partner = 0;
+    }
+  }
   Free(row.LineRecord);
   Free(row.TextRecord);
   row = {};

@@ -2,6 +2,8 @@
 // longer wanted is blanked and keeps its place.
 #pragma once
 
+#include <span>
+
 #include "glrating/library/shared_state.h"
 #include "platform/file.h"
 
@@ -18,11 +20,9 @@ class LineRecordFile {
   // Writes the line and its text record with the status of LineIndex, which takes the line's subline and partner.
   void WriteLine(ClassLine& line);
 
-  // Blanks both records of a line and clears its row of LineIndex.
-  void FreeLine(int number);
-
-  // Leaves the stored line of this number, if there is one, without a partner.
-  void Unpair(int number, PairingState state);
+  // Blanks both records of a line, if it has any, and clears its row of LineIndex. Its partner is left unpaired, in
+  // `batch` and in the file, whose record of it takes `partner_state`.
+  void DeleteLine(int number, std::span<ClassLine> batch, PairingState partner_state);
 
   // Writes each policy-level record that has something to hold, and frees the others.
   void WritePolicyRecords();
@@ -33,6 +33,7 @@ class LineRecordFile {
  private:
   void Write(std::int16_t& number, const std::string& record);
   void Free(int number);
+  void Unpair(int number, PairingState state);
 
   File file_;
   GlSharedState& state_;

@@ -32,8 +32,10 @@ float BasisDivisor(int basis_code) {
   return Divisors[basis_code];
 }
 
+bool IsRatedByCount(float class_code) { return class_code == 27111 || class_code == 27112; }
+
 bool IsSpecialClassCode(float class_code) {
-  return class_code == 16291 || class_code == 16292 || class_code == 27111 || class_code == 27112;
+  return class_code == 16291 || class_code == 16292 || IsRatedByCount(class_code);
 }
 
 bool HasBit7Or8(FlagWord exclusions) { return exclusions.HasAny({7, 8}); }

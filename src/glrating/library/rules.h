@@ -22,6 +22,8 @@ float BasisDivisor(int basis_code);
 
 // The classes whose exposure above a threshold is rated in the second chain.
 bool IsSpecialClassCode(float class_code);
+// Those of them whose exposure is a number of things; that of the others is a cost.
+bool IsRatedByCount(float class_code);
 
 // Either of the two exclusions that bring a rate deduction.
 bool HasBit7Or8(FlagWord exclusions);
