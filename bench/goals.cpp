@@ -59,6 +59,7 @@ void GoalReporter::Finalize() {
   PrintGoal("Rate and save 205 lines, against 5 x 41", time["Rate205Lines"] - time["HandOver"],
             5 * (time["Rate41Lines"] - time["HandOver"]), 1.2, 0);
   PrintGoal("The same with the hand-over", time["Rate205Lines"], 0, 0, 20);
+  PrintGoal("An experience modification to its screen", time["ExperienceCalculation"], 0, 0, 20);
   PrintGoal("Search 30,000 policies without index", time["SearchWithoutIndex"], time["ReadTheCatalog"], 3, 0);
   PrintGoal("A page of an indexed search of them", time["IndexedPage"], 0, 0, 5);
   PrintGoal("Select from 30,000 policies", time["Select"], time["ReadEveryPolicy"], 2, 0);

@@ -100,14 +100,25 @@ void CoordinatorMemory(benchmark::State& state) {
 }
 QUORVANTA_BENCHMARK(CoordinatorMemory, 1);
 
-void ExperienceMemory(benchmark::State& state) {
+// One experience year, with the premiums taken in from 205 lines.
+void ExperienceCalculation(benchmark::State& state) {
   Office office;
   Operator clerk = Quote(office, 102);
   clerk.Press("Target Premium", F2);
-  Measure(state, [&] { clerk.Choose("Experience"); });
+  for (const char* item : {"Experience", "General Liability", "Enter", "Experience", "Standard", "Latest"})
+    clerk.Choose(item);
+  clerk.Press("Inception Date", Return);
+  for (const char* item : {"Occurrence", "No", "No"}) clerk.Choose(item);
+  clerk.Press(F2 + F2);
+  const auto ask = [&] {
+    clerk.Press("Experience Modification", Return);
+    clerk.Choose("Calculate");
+  };
+  Measure(
+      state, [&] { clerk.Press("1"); }, ask);
   CountPeakMemory(state, "BRENTA01");
 }
-QUORVANTA_BENCHMARK(ExperienceMemory, 1);
+QUORVANTA_BENCHMARK(ExperienceCalculation, 20);
 
 }  // namespace
 }  // namespace qv::bench
