@@ -50,6 +50,7 @@ HostOutcome Start(Machine& machine, std::vector<std::string> arguments) {
     return Failure("QVD is " + work_drive + ", which is no desk's work drive in " + machine.Files.Root());
   }
   const Drives drives = ReadWorkFile(machine.Files, work_drive).Drives;
+  if (drives.Program.empty()) return Failure(work_drive + "QVWORK is damaged: it names no program drive");
   RepairProgramLinks(machine.Files, drives.Program);
   machine.Files.SelectDrive(drives.Program.front());
   if (arguments.empty()) arguments.emplace_back(ShellProgram);

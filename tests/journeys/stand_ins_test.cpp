@@ -36,6 +36,7 @@ TEST(StartCommand, SaysWhatItCannotDo) {
 
   office.Replace("producers.txt", "| NJX", "| NJ");
   office.Write("C:QVREV", "ours");
+  office.Write("X:QVWORK", "cut off");
   const struct {
     std::vector<std::string> Arguments;
     char WorkDrive;
@@ -43,7 +44,8 @@ TEST(StartCommand, SaysWhatItCannotDo) {
     std::string Text;
   } cases[] = {{{"--install"}, 'W', 1, "is not empty"}, {{"NOSUCH"}, 'W', 1, "C:NOSUCH.EXE"},
                {{}, 'Q', 1, "no desk's work drive"},    {{"--what"}, 'W', 2, "Usage:"},
-               {{"--help"}, 'W', 0, "Usage:"},          {{"--version"}, 'W', 0, "quorvanta 1."}};
+               {{"--help"}, 'W', 0, "Usage:"},          {{"--version"}, 'W', 0, "quorvanta 1."},
+               {{}, 'X', 1, "QVWORK is damaged"}};
   for (const auto& start : cases) {
     const Operator clerk = office.Start(start.Arguments, {start.WorkDrive});
     EXPECT_THAT(clerk.Screen(), Shows(start.Text));
