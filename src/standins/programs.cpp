@@ -49,7 +49,7 @@ void PlanUtilityLists(const Tables& tables, InstallPlan& plan) {
 }
 
 std::string ReadProgramName(const Tables& tables, const Row& row, std::string_view column) {
-  const std::string name = row.OptionalFileName(column);
+  std::string name = row.OptionalFileName(column);
   const auto links_it = [&](const Row& program) { return program.Raw("name") == name; };
   if (!name.empty() && std::ranges::none_of(tables.File(ProgramsFile).Rows("programs"), links_it)) {
     row.Refuse(column, "must be one of the [programs] of programs.txt");
