@@ -1,12 +1,13 @@
 # A thin front over the CMake presets.
 #
-#   make            the programs, optimised, in build/bin
-#   make run        build and start the suite
-#   make test       build and run every test
-#   make sanitize   the same under the address and undefined-behaviour sanitizers
-#   make bench      measure the programs against their speed goals
-#   make lint       clang-tidy
-#   make format     clang-format; check-format only looks
+#   make              the programs, optimised, in build/bin
+#   make run          build and start the suite
+#   make test         build and run every test
+#   make sanitize     the same under the address and undefined-behaviour sanitizers
+#   make test-faults  fail every file operation of a save, pull, copy, delete and move, where make test takes a spread
+#   make bench        measure the programs against their speed goals
+#   make lint         clang-tidy
+#   make format       clang-format; check-format only looks
 
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
@@ -20,7 +21,7 @@ SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 build = cmake --preset $(1) --log-level=WARNING -DQUORVANTA_WERROR=$(WERROR) && cmake --build $(2) -j $(JOBS)
 check = $(call build,$(1),build/$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all run test sanitize bench lint format check-format clean
+.PHONY: all run test sanitize test-faults bench lint format check-format clean
 
 all:
 	@$(call build,release,build)
@@ -37,6 +38,11 @@ test:
 sanitize:
 	@scripts/need $(TEST_PACKAGES)
 	@$(call check,sanitize)
+
+test-faults:
+	@scripts/need $(TEST_PACKAGES)
+	@$(call build,debug,build/debug)
+	@QUORVANTA_EVERY_FAULT=1 build/debug/tests/journeys_test --gtest_filter='NothingIsLost*'
 
 bench:
 	@scripts/need $(TEST_PACKAGES) libbenchmark-dev

@@ -37,6 +37,23 @@ std::string KeyOf(const PolicyDirectoryRecord& entry) {
   return IndexKey({columns.InsuredName, columns.PolicyNumber, columns.State, columns.InceptionDate, entry.StorageId});
 }
 
+// Reads the whole catalog where the index is missing or fails; `marks` says which entries such a scan takes.
+RecordPage Search(const FileSystem& files, std::string_view directory, const PolicyKeys& keys, RecordMarks marks,
+                  std::int32_t first, int page_size) {
+  const std::string catalog = CatalogPath(directory);
+  const std::string index = IndexPath(directory);
+  if (!files.Exists(catalog)) return {.Next = first, .AtEnd = true};
+  if (files.Exists(index)) {
+    RecordPage page = SearchPolicyIndex(files, catalog, index, keys, first, page_size);
+    if (page.Error == DosError::None) return page;
+  }
+  const RecordFilter filter(marks, KeySearches(keys, ScannedFields));
+  RecordPage page = RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(first, page_size, filter);
+  if (page.Error == DosError::None) return page;
+  const bool may_pass = page.Error == DosError::DriveNotReady || page.Error == DosError::SharingViolation;
+  throw RunError(may_pass ? ErrorNumber::DiskNotReady : ErrorNumber::DiskFailure, catalog);
+}
+
 }  // namespace
 
 PolicyPlace PolicyDirectoryRecord::Place() const {
@@ -140,28 +157,14 @@ void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
 
 RecordPage SearchCatalog(const FileSystem& files, std::string_view directory, const PolicyKeys& keys,
                          std::int32_t first, int page_size) {
-  const std::string catalog = CatalogPath(directory);
-  const std::string index = IndexPath(directory);
-  if (files.Exists(index)) return SearchPolicyIndex(files, catalog, index, keys, first, page_size);
-  const RecordFilter filter(RecordMarks::OwnNumber, KeySearches(keys, ScannedFields));
-  return RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(first, page_size, filter);
+  return Search(files, directory, keys, RecordMarks::OwnNumber, first, page_size);
 }
 
 std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,
                                                       std::string_view storage_id) {
-  const std::string catalog = CatalogPath(directory);
-  if (!files.Exists(catalog)) return std::nullopt;
-
-  const PolicyKeys keys{.StorageId = std::string(storage_id)};
-  std::optional<RecordPage> page;
-  if (files.Exists(IndexPath(directory))) page = SearchPolicyIndex(files, catalog, IndexPath(directory), keys, 1, 1);
-  if (!page || page->Error != DosError::None) {
-    const RecordFilter filter(RecordMarks::NotZero, KeySearches(keys, ScannedFields));
-    page = RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(1, 1, filter);
-  }
-  if (!page->Records.empty()) return Decode<PolicyDirectoryRecord>(page->Records.front());
-  if (page->Error != DosError::None) throw RunError(ErrorNumber::DiskFailure, catalog);
-  return std::nullopt;
+  const RecordPage page = Search(files, directory, {.StorageId = std::string(storage_id)}, RecordMarks::NotZero, 1, 1);
+  if (page.Records.empty()) return std::nullopt;
+  return Decode<PolicyDirectoryRecord>(page.Records.front());
 }
 
 }  // namespace qv

@@ -124,7 +124,8 @@ class Catalog {
   File file_;
 };
 
-// A page of the policies that have these keys, from slot `first` on; by the index, where the catalog has one.
+// A page of the policies that have these keys, from slot `first` on; by the index, where the catalog has one
+// that works. Throws rather than give a page that lacks one.
 RecordPage SearchCatalog(const FileSystem& files, std::string_view directory, const PolicyKeys& keys,
                          std::int32_t first, int page_size);
 

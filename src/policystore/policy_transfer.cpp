@@ -7,8 +7,8 @@
 #include "common/checked.h"
 #include "common/number_text.h"
 #include "platform/dos_path.h"
+#include "policystore/catalog.h"
 #include "services/dos_calls.h"
-#include "services/packed_policy.h"
 #include "services/policy_files.h"
 
 namespace qv {
@@ -17,6 +17,16 @@ namespace {
 // Where the files wait until all have arrived, under names that cannot be taken for those of a policy.
 std::string WaitingPath(std::string_view directory, std::string_view storage_id, int index) {
   return JoinPath(directory, std::string(storage_id) + "." + ZeroPadded(index, 3));
+}
+
+// The files stay for as long as an entry may name them.
+void RollBackAreaCopy(const FileSystem& files, const CopyTarget& target) {
+  DosResult([&] {
+    if (const auto entry = FindCatalogEntry(files, target.CatalogDirectory, target.StorageId)) {
+      Catalog(files, target.CatalogDirectory, target.LockMode).Remove(entry->Place().Slot);
+    }
+    DeletePolicyFiles(files, target.AreaPath, target.StorageId);
+  });
 }
 
 }  // namespace
@@ -48,6 +58,23 @@ int TransferPolicyFiles(const FileSystem& files, std::string_view storage_id, st
     DeleteFileForce(files, WaitingPath(to, storage_id, index));
   }
   return result;
+}
+
+PackResult StorePolicyCopy(const FileSystem& files, std::string_view storage_id, std::string_view from,
+                           const CopyTarget& target, const std::function<void()>& enter) {
+  const PackResult result =
+      CopyPolicyFiles(files, storage_id, PolicyFileName(target.StorageId) + '.', from, target.AreaPath);
+  if (result != PackResult::Done) {
+    RollBackAreaCopy(files, target);
+    return result;
+  }
+  try {
+    enter();
+  } catch (const RunError&) {
+    RollBackAreaCopy(files, target);
+    throw;
+  }
+  return PackResult::Done;
 }
 
 }  // namespace qv

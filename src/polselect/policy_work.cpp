@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/text.h"
+#include "policystore/policy_transfer.h"
 #include "policystore/storage_areas.h"
 #include "policystore/storage_ids.h"
 #include "services/dos_calls.h"
@@ -51,18 +52,6 @@ Catalog OpenCatalog(const Session& session, const std::string& directory, OpenMo
   });
 }
 
-// The files stay for as long as an entry may name them.
-void WithdrawCopy(const Session& session, const std::string& destination, const StorageArea& area,
-                  const std::string& storage_id) {
-  const FileSystem& files = session.Machine.Files;
-  DosResult([&] {
-    if (const auto entry = FindCatalogEntry(files, destination, storage_id)) {
-      Catalog(files, destination, session.Installation.Options.LockMode).Remove(entry->Place().Slot);
-    }
-    DeletePolicyFiles(files, area.Path, storage_id);
-  });
-}
-
 // When this returns, the entry and its index key are on disk.
 void EnterCopy(const Session& session, const std::string& destination, const PolicyPlace& place,
                const CatalogColumns& columns) {
@@ -74,26 +63,15 @@ void EnterCopy(const Session& session, const std::string& destination, const Pol
   files.SyncDirectory(destination);  // The catalog itself may be new.
 }
 
-// The entry comes last, so that the catalog never names a policy that is not all there.
 PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const std::string& source_directory,
                      const std::string& destination, const StorageArea& area, SelectRecord& listed) {
-  const ClaimedId claimed = ClaimStorageId(session.Machine, session.Installation.Options, destination, area,
-                                           entry.StorageId, [&](auto) { return RandomStorageId(session.Random); });
-  const std::string& storage_id = claimed.StorageId;
-  listed.StorageId = storage_id;
-  try {
-    const PackResult result = CopyPolicyFiles(session.Machine.Files, entry.StorageId, PolicyFileName(storage_id) + '.',
-                                              source_directory, area.Path);
-    if (result == PackResult::Done) {
-      EnterCopy(session, destination, {storage_id, area.Number}, entry.Columns);
-    } else {
-      WithdrawCopy(session, destination, area, storage_id);
-    }
-    return result;
-  } catch (const RunError&) {
-    WithdrawCopy(session, destination, area, storage_id);
-    throw;
-  }
+  const InstallOptions& options = session.Installation.Options;
+  const ClaimedId claimed = ClaimStorageId(session.Machine, options, destination, area, entry.StorageId,
+                                           [&](auto) { return RandomStorageId(session.Random); });
+  listed.StorageId = claimed.StorageId;
+  return StorePolicyCopy(session.Machine.Files, entry.StorageId, source_directory,
+                         {destination, options.LockMode, area.Path, claimed.StorageId},
+                         [&] { EnterCopy(session, destination, {claimed.StorageId, area.Number}, entry.Columns); });
 }
 
 }  // namespace

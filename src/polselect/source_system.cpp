@@ -60,7 +60,7 @@ EntryLock SourceSystem::LockCatalogEntry(const PolicyDirectoryRecord& entry) con
   if (!usable_areas_.at(entry.StorageArea).Locked) return {};
   const LockEntry lock =
       PolicyLock(installation_.Drives.System, entry.StorageId, entry.StorageArea, installation_.Options.LockMode);
-  const LockResult result = TakeLockDir(machine_, lock);
+  const LockResult result = ClaimLockDir(machine_, lock);
   return {result, result == LockResult::Taken ? LockGuard(machine_, lock) : LockGuard()};
 }
 

@@ -1,8 +1,10 @@
 #include "services/locks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/text.h"
+#include "platform/clock.h"
 #include "services/dos_calls.h"
 
 namespace qv {
@@ -24,6 +26,22 @@ std::string UserName(const Machine& machine, int mode) {
 
 std::string OwnerPath(const Machine& machine, const LockEntry& lock) {
   return lock.Path() + '\\' + LockOwnerName(machine, lock.Mode);
+}
+
+// Nothing when the lock cannot be looked into.
+std::optional<std::size_t> OwnerCount(const FileSystem& files, const LockEntry& lock) {
+  std::optional<std::size_t> count;
+  DosResult([&] { count = files.ListDirectories(lock.Path() + '\\').size(); });
+  return count;
+}
+
+// Every lock lacks an owner for a moment, as it is taken and as it is freed.
+bool StaysOwnerless(const FileSystem& files, const LockEntry& lock) {
+  constexpr int Looks = 50;
+  for (int look = 0; look < Looks; ++look, PauseBeforeRetry()) {
+    if (OwnerCount(files, lock) != 0U) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -49,6 +67,18 @@ LockResult TakeLockDir(const Machine& machine, const LockEntry& lock) {
   if (MakeDir(files, OwnerPath(machine, lock)) == DosError::None) return LockResult::Taken;
   RemoveDir(files, lock.Path());  // Without an owner it would block everyone for good.
   return LockResult::Failed;
+}
+
+LockResult ClaimLockDir(const Machine& machine, const LockEntry& lock) {
+  const LockResult result = TakeLockDir(machine, lock);
+  const bool adopted = result == LockResult::Refused && StaysOwnerless(machine.Files, lock) &&
+                       MakeDir(machine.Files, OwnerPath(machine, lock)) == DosError::None;
+  if (result != LockResult::Taken && !adopted) return result;
+
+  // Each makes its own entry before it looks for another's, so two never both stay.
+  if (OwnerCount(machine.Files, lock) == 1U) return LockResult::Taken;
+  ReleaseLockDir(machine, lock);
+  return LockResult::Refused;
 }
 
 LockResult CreateLockDir(const Machine& machine, const LockEntry& lock) {

@@ -1,5 +1,5 @@
 // Locks between machines. A lock is a directory that holds one directory named after its owner; making a directory is
-// atomic on a shared drive, and that is the whole protocol. Nothing waits, and a lock outlasts the program that took
+// atomic on a shared drive, and that is the whole protocol. Nobody waits for a lock, and it outlasts the program that took
 // it. See docs/formats/locks.md.
 #pragma once
 
@@ -36,6 +36,10 @@ enum class ReleaseResult { Released = 0, OwnerNotRemoved = 1, LockRemains = 8 };
 std::string LockOwnerName(const Machine& machine, int mode);
 
 LockResult TakeLockDir(const Machine& machine, const LockEntry& lock);
+
+// As TakeLockDir, and also takes over a lock without an owner, which a program leaves when it is cut off between the
+// two directories. Nobody could ever get that one back.
+LockResult ClaimLockDir(const Machine& machine, const LockEntry& lock);
 
 // Registers this user in a standing directory, beside any others. Refused: that directory is missing.
 LockResult CreateLockDir(const Machine& machine, const LockEntry& lock);

@@ -117,8 +117,7 @@ void ChooseStorageArea(Shell& shell) {
   SetPolicyWorkDrive(shell, area->Path);
 
   BeginNewPolicy(shell);
-  std::optional<Reservation> reservation = SavePolicyToArea(
-      shell, Purpose::NewPolicy, drives.System, *area, NextStorageId(shell, Purpose::NewPolicy, drives.System, ""));
+  std::optional<Reservation> reservation = SavePolicyToArea(shell, drives.System, *area);
   if (!reservation) return;
   SetOpenPlace(shell, reservation->Place);
   shell.Policy.Texts.PolicyNumber = PlaceholderNumber(shell.HandOff.StorageId);
@@ -185,7 +184,7 @@ bool ResumeStoredPolicy(Shell& shell) {
 
   const StoredPolicy policy = OpenPolicy(shell);
   if (LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory) &&
-      !IsOurs(TakeLockDir(shell.Machine, LockOf(shell, policy)))) {
+      !IsOurs(ClaimLockDir(shell.Machine, LockOf(shell, policy)))) {
     RefusePolicy(shell.Screen, "is busy");
     return false;
   }

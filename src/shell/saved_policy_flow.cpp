@@ -29,7 +29,7 @@ constexpr int MostSlotsWithoutSearch = 10;
 std::optional<LockGuard> LockSavedPolicy(Shell& shell, const StoredPolicy& policy) {
   if (!LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory)) return LockGuard();
   const LockEntry lock = LockOf(shell, policy);
-  if (IsOurs(TakeLockDir(shell.Machine, lock))) return LockGuard(shell.Machine, lock);
+  if (IsOurs(ClaimLockDir(shell.Machine, lock))) return LockGuard(shell.Machine, lock);
   RefusePolicy(shell.Screen, "is busy");
   return std::nullopt;
 }

@@ -45,7 +45,7 @@ bool IsSharedDrive(const Shell& shell, std::string_view drive) {
 
 bool ClaimWorkDrive(const Shell& shell) {
   return !IsSharedDrive(shell, shell.Installation.Drives.Work) ||
-         IsOurs(TakeLockDir(shell.Machine, WorkLock(shell.Installation)));
+         IsOurs(ClaimLockDir(shell.Machine, WorkLock(shell.Installation)));
 }
 
 bool TakeWorkLock(Shell& shell) {

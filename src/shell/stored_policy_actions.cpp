@@ -4,9 +4,9 @@
 
 #include "common/number_text.h"
 #include "common/text.h"
+#include "policystore/policy_transfer.h"
 #include "policystore/storage_ids.h"
 #include "services/dos_calls.h"
-#include "services/packed_policy.h"
 #include "services/policy_files.h"
 #include "shell/activity.h"
 #include "shell/screens.h"
@@ -19,40 +19,7 @@ bool IsOnDrive(std::string_view directory, std::string_view drive) {
   return CompareNoCase(Left(directory, 2), Left(drive, 2)) == 0;
 }
 
-// Copy All keeps a policy's ID, and so does a copy to the drive that Copy All reads from.
-std::string FirstIdOfCopy(Shell& shell, Purpose purpose, std::string_view target_catalog, std::string_view source_id) {
-  const bool kept = purpose == Purpose::CopyAll || IsOnDrive(target_catalog, shell.Installation.Drives.CopySource);
-  return kept && IsStorageId(source_id) ? std::string(source_id)
-                                        : NextStorageId(shell, purpose, target_catalog, source_id);
-}
-
-PackResult PackPolicyFileSet(Shell& shell, const StoredPolicy& source, const StoredPolicy& copy) {
-  Screen& screen = shell.Screen;
-  ClearShellWindow(screen);
-  screen.Select(Color::Normal);
-  screen.Console().PrintLine("New Storage ID " + PlaceholderNumber(copy.Place.StorageId));
-  screen.Console().PrintLine();
-  screen.PrintMarkup(R"(\5\P\0)");
-  screen.Console().Show();
-  return CopyPolicyFiles(shell.Machine.Files, source.Place.StorageId, PolicyFileName(copy.Place.StorageId) + ".",
-                         source.Directory, copy.Directory);
-}
-
-void RollBackAreaCopy(Shell& shell, const StoredPolicy& copy, PackResult result) {
-  DeletePolicyFiles(shell.Machine.Files, copy.Directory, copy.Place.StorageId);
-  Catalog catalog = OpenPolicyDirectory(shell, copy.CatalogDirectory);
-  catalog.Remove(copy.Place.Slot);
-  catalog.Close();
-
-  if (result == PackResult::WriteFailed) {
-    Tell(shell.Screen, R"(\3\y Storage DISK Full\ \2Please use a new disk\ \ Press F1 to Cancel)");
-  } else {
-    ReportCopyError(shell.Screen, static_cast<int>(result));
-  }
-}
-
-}  // namespace
-
+// The ID to try after one that is taken.
 std::string NextStorageId(Shell& shell, Purpose purpose, std::string_view catalog_directory, std::string_view taken) {
   const Installation& installation = shell.Installation;
   const bool counted = installation.Record.CountsStorageIds();
@@ -65,22 +32,71 @@ std::string NextStorageId(Shell& shell, Purpose purpose, std::string_view catalo
   return in_sequence ? FollowingStorageId(taken) : RandomStorageId(shell.Random);
 }
 
-std::optional<Reservation> SavePolicyToArea(Shell& shell, Purpose purpose, std::string_view catalog_directory,
-                                            const StorageArea& area, std::string_view candidate) {
+// Copy All keeps a policy's ID where it can, and so does a copy to the drive that Copy All reads from.
+std::string FirstStorageId(Shell& shell, Purpose purpose, std::string_view catalog_directory,
+                           std::string_view source_id) {
+  const bool kept = purpose == Purpose::CopyAll || IsOnDrive(catalog_directory, shell.Installation.Drives.CopySource);
+  return kept && IsStorageId(source_id) ? std::string(source_id)
+                                        : NextStorageId(shell, purpose, catalog_directory, source_id);
+}
+
+// When the area is full the operator is told, and the answer is F1.
+std::optional<ClaimedId> ClaimIdInArea(Shell& shell, Purpose purpose, std::string_view catalog_directory,
+                                       const StorageArea& area, std::string_view source_id) {
+  std::string first = FirstStorageId(shell, purpose, catalog_directory, source_id);
   if (!HasRoomForPolicy(shell.Machine.Files, area.Path)) {
     Refuse(shell.Screen, R"(\3\y Storage Disk Full\ \2Please use a new disk)");
     return std::nullopt;
   }
-  Catalog catalog = OpenPolicyDirectory(shell, catalog_directory);
-  ClaimedId claimed =
-      ClaimStorageId(shell.Machine, shell.Installation.Options, catalog_directory, area, std::string(candidate),
-                     [&](std::string_view taken) { return NextStorageId(shell, purpose, catalog_directory, taken); });
+  return ClaimStorageId(
+      shell.Machine, shell.Installation.Options, catalog_directory, area, std::move(first),
+      [&](std::string_view taken) { return NextStorageId(shell, purpose, catalog_directory, taken); });
+}
 
-  PolicyPlace place{claimed.StorageId, area.Number};
-  const EntryMode mode = purpose == Purpose::NewPolicy ? EntryMode::NewPolicy : EntryMode::Copy;
-  place.Slot = catalog.Add(mode, place, ColumnsOfPolicy(shell));
+// Lists the policy in memory, and gives its slot.
+std::int32_t EnterInCatalog(Shell& shell, std::string_view catalog_directory, EntryMode mode,
+                            const PolicyPlace& place) {
+  Catalog catalog = OpenPolicyDirectory(shell, catalog_directory);
+  const std::int32_t slot = catalog.Add(mode, place, ColumnsOfPolicy(shell));
   catalog.Close();
-  return Reservation{place, std::move(claimed.Lock)};
+  return slot;
+}
+
+void AnnounceCopy(Screen& screen, std::string_view storage_id) {
+  ClearShellWindow(screen);
+  screen.Select(Color::Normal);
+  screen.Console().PrintLine("New Storage ID " + PlaceholderNumber(storage_id));
+  screen.Console().PrintLine();
+  screen.PrintMarkup(R"(\5\P\0)");
+  screen.Console().Show();
+}
+
+// After a failure, the key with which the operator leaves its message is the answer.
+PackResult PackPolicyFileSet(Shell& shell, const StoredPolicy& source, const StoredPolicy& copy) {
+  AnnounceCopy(shell.Screen, copy.Place.StorageId);
+  const PackResult result = StorePolicyCopy(
+      shell.Machine.Files, source.Place.StorageId, source.Directory,
+      {copy.CatalogDirectory, shell.Installation.Options.LockMode, copy.Directory, copy.Place.StorageId},
+      [&] { EnterInCatalog(shell, copy.CatalogDirectory, EntryMode::Copy, copy.Place); });
+
+  if (result == PackResult::Done) {
+    shell.Screen.SetAnswer("");
+  } else if (result == PackResult::WriteFailed) {
+    Tell(shell.Screen, R"(\3\y Storage DISK Full\ \2Please use a new disk\ \ Press F1 to Cancel)");
+  } else {
+    ReportCopyError(shell.Screen, static_cast<int>(result));
+  }
+  return result;
+}
+
+}  // namespace
+
+std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catalog_directory, const StorageArea& area) {
+  std::optional<ClaimedId> claimed = ClaimIdInArea(shell, Purpose::NewPolicy, catalog_directory, area, "");
+  if (!claimed) return std::nullopt;
+  PolicyPlace place{claimed->StorageId, area.Number};
+  place.Slot = EnterInCatalog(shell, catalog_directory, EntryMode::NewPolicy, place);
+  return Reservation{place, std::move(claimed->Lock)};
 }
 
 std::optional<StorageArea> PickTargetArea(Shell& shell, std::string_view catalog_directory) {
@@ -94,14 +110,10 @@ void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, 
   do {
     const std::optional<StorageArea> area = PickTargetArea(shell, target_catalog);
     if (!area) return;
-    const std::optional<Reservation> reservation = SavePolicyToArea(
-        shell, purpose, target_catalog, *area, FirstIdOfCopy(shell, purpose, target_catalog, source.Place.StorageId));
-    if (!reservation) return;
-
-    const StoredPolicy copy{std::string(target_catalog), area->Path, reservation->Place};
-    shell.Screen.SetAnswer("");
-    result = PackPolicyFileSet(shell, source, copy);
-    if (result != PackResult::Done) RollBackAreaCopy(shell, copy, result);
+    const std::optional<ClaimedId> claimed =
+        ClaimIdInArea(shell, purpose, target_catalog, *area, source.Place.StorageId);
+    if (!claimed) return;
+    result = PackPolicyFileSet(shell, source, {std::string(target_catalog), area->Path, {claimed->StorageId, area->Number}});
   } while (result == PackResult::WriteFailed && !shell.Screen.Back());  // The operator has put in a new disk.
 }
 

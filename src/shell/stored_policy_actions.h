@@ -17,12 +17,9 @@ struct Reservation {
   LockGuard Lock;
 };
 
-std::string NextStorageId(Shell& shell, Purpose purpose, std::string_view catalog_directory, std::string_view taken);
-
-// Reserves an ID, from `candidate` on, and a slot that lists the policy in memory. When the area is full the operator
-// is told, and the answer is F1.
-std::optional<Reservation> SavePolicyToArea(Shell& shell, Purpose purpose, std::string_view catalog_directory,
-                                            const StorageArea& area, std::string_view candidate);
+// Reserves a storage ID and a slot for the new policy in memory. When the area is full the operator is told, and the
+// answer is F1.
+std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catalog_directory, const StorageArea& area);
 
 // Copies the policy, which is also the one in memory, into an area of a catalog. A copy that fails is undone and
 // reported. The answer is F1 when the operator gives up or there is no room.

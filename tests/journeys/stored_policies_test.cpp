@@ -1,0 +1,262 @@
+// Stored policies: finding, pulling, putting back, copying and deleting them, alone and with a colleague.
+#include <gmock/gmock.h>
+
+#include "common/layout.h"
+#include "common/text.h"
+#include "policystore/policy_file.h"
+#include "services/packed_policy.h"
+#include "support/office.h"
+#include "support/shell_steps.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* Area = R"(P:\POLICIES)";
+constexpr const char* FirstPolicyFile = R"(P:\POLICIES\RGN00001)";
+
+void StorePolicy(Operator& clerk, const PolicyOutline& outline) {
+  StartNewPolicy(clerk, outline);
+  LeaveCoverageMenu(clerk);
+  LeavePolicy(clerk);
+}
+
+// From the policy menu and back to it.
+void RenameInsured(Operator& clerk, std::string_view name) {
+  clerk.Choose("Change Policy Information");
+  clerk.Choose("Insured");
+  clerk.Answer("Name and Address", name);
+  clerk.Press(F2);
+  clerk.Press("Information to Change", F2);
+}
+
+// The lines of the list on the screen, each as its insured and storage ID.
+std::vector<std::string> Listed(const Operator& clerk) {
+  std::vector<std::string> lines;
+  const Snapshot screen = clerk.Screen();
+  for (int row = 8; screen.Row(row).starts_with(' '); ++row) {
+    lines.push_back(TrimRight(Mid(screen.Row(row), 5, 29)) + ' ' + Mid(screen.Row(row), 68, 5));
+  }
+  return lines;
+}
+
+std::vector<std::string> PolicyLocks(const Office& office) {
+  return FileSystem(office.Root()).ListDirectories("S:0*.LOK");
+}
+
+TEST(StoredPolicies, WorkOnALocalDriveComesHomePackedOrStaysOpen) {
+  Office office;
+  office.Set("pack policies", "yes");
+  office.Set("queue new policies", "yes");
+  office.Replace("office.txt", "FRONT |", "FRONT | L");
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  clerk.Choose("Property");
+  clerk.Answer("Annual Premium", "1000");
+  LeaveCoverageMenu(clerk);
+  for (int print = 0; print < 2; ++print) {
+    clerk.Choose("Print Policy Totals Only");
+    clerk.Choose("Print to Printer");
+    clerk.Press(F2);
+  }
+  const std::vector<std::string> loose_files = office.List("L:");
+  ASSERT_GT(loose_files.size(), 1U);
+  EXPECT_THAT(office.List(Area), IsEmpty());
+  LeavePolicy(clerk);
+
+  PullPolicy(clerk, "Acme");
+  RenameInsured(clerk, "Zenith Tools");
+  const std::string at_home = office.Read(FirstPolicyFile);
+  fs::permissions(office.Path(FirstPolicyFile), fs::perms::owner_read);
+  clerk.Press("Print Entire Policy", F2);
+  clerk.Press("Error during Copy", Return);
+  clerk.See("Print Entire Policy");
+  EXPECT_EQ(office.Read(FirstPolicyFile), at_home);
+  EXPECT_THAT(office.List(Area), ElementsAre("RGN00001"));
+  EXPECT_EQ(office.List("L:"), loose_files);
+
+  fs::permissions(office.Path(FirstPolicyFile), fs::perms::owner_all);
+  clerk.Choose("Save Policy");
+  LeavePolicy(clerk);
+  EXPECT_THAT(office.List("L:"), IsEmpty());
+  EXPECT_THAT(office.List(Area), ElementsAre("RGN00001"));
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(FirstPolicyFile)).Texts.InsuredName), "Zenith Tools");
+  ASSERT_EQ(UnpackPolicyFiles(FileSystem(office.Root()), "00001", Area), PackResult::Done);
+  EXPECT_EQ(office.List(Area), loose_files);
+
+  const std::string requests = office.Read("S:KLTREQ");
+  ASSERT_EQ(requests.size(), 192U);
+  EXPECT_EQ(Int16At(requests, 1), 1);
+  EXPECT_EQ(Mid(requests, 3, 25), "RGN00001.   Acme Hardware");
+  EXPECT_EQ(Int16At(office.Read("S:QVDF"), 125), 1);
+}
+
+TEST(StoredPolicies, TwoUsersCopyAndDeleteWithoutGettingInEachOthersWay) {
+  Office office;
+  office.UseNetwork();
+  office.Set("log-in", "rights");
+  office.AddRow("operators.txt", "operators", "SENIOR | policies delete");
+  office.Install({"admin", "clerk", "senior"});
+  const auto start_as = [&](const Office::Desk& desk, const std::string& id) {
+    Operator user = office.StartShell(desk);
+    user.Choose("Login Operator");
+    user.Answer("Operator ID", id);
+    user.Press("Password", id + Return);
+    return user;
+  };
+  Operator clerk = start_as(Office::FrontDesk, "clerk");
+  Operator senior = start_as(Office::BackDesk, "senior");
+  StorePolicy(clerk, {.Insured = "Acme"});
+  PullPolicy(clerk, "Acme");
+
+  senior.Choose("Saved Policy");
+  senior.Choose("Pull Policy");
+  senior.Press("Select Policy", "1");
+  senior.Press("That Policy is busy", Return);
+  senior.Press("Select Policy", F2);
+
+  // A copy of the open policy leaves that one open, and locked.
+  clerk.Choose("Copy Policy");
+  EXPECT_THAT(PolicyLocks(office), ElementsAre("000011.LOK"));
+  RenameInsured(clerk, "Birch");
+  clerk.Press("Print Entire Policy", F2);
+  clerk.Choose("Delete Policy");
+  clerk.Press("no access", Return);
+
+  senior.Choose("Copy Policy");
+  senior.Press("Drive to Copy From", Return);
+  EXPECT_THAT(Listed(senior), ElementsAre("Birch 00001", "Acme 00002"));
+  senior.Press("Select Policy", "1");
+  senior.Answer("Drive to Copy To", "A:");
+  senior.Press("Select Policy", F2);
+  EXPECT_TRUE(office.Exists("A:RGN00001"));
+
+  // The policy goes while it is on the clerk's list.
+  clerk.Choose("Pull Policy");
+  senior.Choose("Delete Policy");
+  senior.Press("Drive to Delete From", Return);
+  senior.Press("Select Policy", "2");
+  senior.Press("Select Policy", F2);
+  clerk.Press("Select Policy", "2");
+  clerk.Press("That Policy has been deleted", Return);
+  EXPECT_THAT(office.Read("X:QVLOG"), ContainsRegex("\n 9[^\n]*00002\"00002 +Acme +04/01/97\r"));
+
+  // 00001 is taken here, so what comes back from A: gets the next ID, and the freed slot.
+  senior.Choose("Copy All");
+  senior.Press("Drive to Copy From", Return);
+  senior.Press("Drive to Copy To", Return);
+  senior.Choose("List Policies to Screen");
+  EXPECT_THAT(Listed(senior), ElementsAre("Birch 00001", "Birch 00003"));
+  EXPECT_EQ(office.Read("S:QVDF").size(), 2U * 128);
+  EXPECT_THAT(office.List(Area), ElementsAre("RGN00001", "RGN00003"));
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00003)")).Texts.PolicyNumber), "\"00003");
+  EXPECT_THAT(PolicyLocks(office), IsEmpty());
+  EXPECT_THAT(FileSystem(office.Root()).ListDirectories("A:"), IsEmpty());
+}
+
+class TwelvePolicies : public testing::TestWithParam<bool> {};
+
+TEST_P(TwelvePolicies, AreSearchedPagedRenamedAndDeleted) {
+  Office office;
+  if (!GetParam()) office.Remove("S:QVWISO00.NDX");
+  Operator clerk = office.StartShell();
+  for (const char* name : {"Ash Farm", "Bay Mill", "Cox Farm", "Dow Mill", "Elm Farm", "Fox Mill", "Gum Farm",
+                           "Hay Mill", "Ivy Farm", "Jay Mill", "Kay Farm", "Lee Mill"}) {
+    StorePolicy(clerk, {.Insured = name, .State = name[0] < 'J' ? "New York" : "New Jersey"});
+  }
+  const auto search = [&](std::initializer_list<const char*> keys) {
+    for (const char* key : keys) clerk.Answer("Search Key", key);
+    clerk.Press("Search Key", F2);
+    return Listed(clerk);
+  };
+
+  clerk.Choose("Saved Policy");
+  clerk.Choose("Pull Policy");
+  EXPECT_EQ(search({}).size(), 10U);
+  clerk.Press("Page 1", Return);
+  EXPECT_THAT(Listed(clerk), ElementsAre("Kay Farm 00011", "Lee Mill 00012"));
+  clerk.Press("Page 2", Return);
+  clerk.Press("No Policies Found", Return);
+  clerk.Press("Page 2", F1);
+  clerk.Press("Page 1", F1);
+  EXPECT_THAT(search({"mill", "", "nj"}), ElementsAre("Jay Mill 00010", "Lee Mill 00012"));
+
+  clerk.Press("Select Policy", "2");
+  RenameInsured(clerk, "Lee Dairy");
+  clerk.Press("Print Entire Policy", F2);
+  clerk.Choose("Delete Policy");
+  clerk.Press("Drive to Delete From", Return);
+  EXPECT_THAT(search({"Dairy"}), ElementsAre("Lee Dairy 00012"));
+  clerk.Press(F1);
+  EXPECT_THAT(search({"Mill", "", "NJ"}), ElementsAre("Jay Mill 00010"));
+  clerk.Press("Select Policy", "1");
+  clerk.Press("No Policies Found", F2);
+  EXPECT_FALSE(office.Exists(R"(P:\POLICIES\RGN00010)"));
+
+  clerk.Choose("List Policies to Printer");
+  search({"", "", "NJ"});
+  EXPECT_THAT(office.Printed(), AllOf(Shows("Saved Policies for Sample Agency"),
+                                      Shows(R"(Kay Farm "00011 Q NJ 04/01/97 00011)"), Shows("Lee Dairy"),
+                                      Not(Shows("Jay Mill")), Not(Shows("Ivy Farm"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwelvePolicies, testing::Bool(),
+                         [](const auto& test) { return test.param ? "WithIndex" : "WithoutIndex"; });
+
+TEST(StoredPolicies, APullAsksAgainForACompanyThatIsGone) {
+  Office office;
+  office.UseNetwork();
+  Operator clerk = office.StartShell();
+  StorePolicy(clerk, {});
+  office.Replace("office.txt", "Example Mutual", "Model Mutual");
+  clerk.Choose("Install System");
+  clerk.Press(Return);
+  clerk.Press("has been installed", Return);
+
+  const auto pull = [&] {
+    clerk.Choose("Pull Policy");
+    clerk.Press("Select Policy", "1");
+    clerk.See("The Rating Company Example Mutual");
+  };
+  clerk.Choose("Saved Policy");
+  pull();
+  clerk.Press(F1);
+  EXPECT_THAT(PolicyLocks(office), IsEmpty());
+  pull();
+  clerk.Choose("Specimen Casualty");
+  clerk.See("Print Entire Policy");
+  EXPECT_EQ(DecodePolicy(office.Read(FirstPolicyFile)).Texts.Company, 1);
+}
+
+TEST(StoredPolicies, ADiskWithoutRoomTakesNoPolicyAndKeepsNoLock) {
+  Office office;
+  office.UseNetwork();
+  {
+    Operator clerk = office.StartShell();
+    StorePolicy(clerk, {});
+    clerk.Press(F2);
+  }
+  office.SetVariable("QUORVANTA_FREE_BYTES", "49999");
+  Operator clerk = office.StartShell();
+  clerk.Choose("Saved Policy");
+  clerk.Choose("Pull Policy");
+  clerk.Press("Select Policy", "1");
+  clerk.Press("Delete some policies or copy them", Return);
+
+  clerk.Choose("Copy Policy");
+  clerk.Press("Drive to Copy From", Return);
+  clerk.Press("Select Policy", "1");
+  clerk.Answer("Drive to Copy To", "A:");
+  clerk.Press("Policy Storage Disk Full", Return);
+  EXPECT_THAT(office.List("A:"), IsEmpty());
+  EXPECT_THAT(PolicyLocks(office), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv
