@@ -70,8 +70,9 @@ PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const
                                            [&](auto) { return RandomStorageId(session.Random); });
   listed.StorageId = claimed.StorageId;
   return StorePolicyCopy(session.Machine.Files, entry.StorageId, source_directory,
-                         {destination, options.LockMode, area.Path, claimed.StorageId},
-                         [&] { EnterCopy(session, destination, {claimed.StorageId, area.Number}, entry.Columns); });
+                         {destination, options.LockMode, area.Path, claimed.StorageId}, [&] {
+                           EnterCopy(session, destination, {claimed.StorageId, area.Number}, entry.Columns);
+                         });
 }
 
 }  // namespace

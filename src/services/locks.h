@@ -1,6 +1,6 @@
 // Locks between machines. A lock is a directory that holds one directory named after its owner; making a directory is
-// atomic on a shared drive, and that is the whole protocol. Nobody waits for a lock, and it outlasts the program that took
-// it. See docs/formats/locks.md.
+// atomic on a shared drive, and that is the whole protocol. Nobody waits for a lock, and it outlasts the program that
+// took it. See docs/formats/locks.md.
 #pragma once
 
 #include <string>

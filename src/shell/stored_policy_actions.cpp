@@ -113,7 +113,8 @@ void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, 
     const std::optional<ClaimedId> claimed =
         ClaimIdInArea(shell, purpose, target_catalog, *area, source.Place.StorageId);
     if (!claimed) return;
-    result = PackPolicyFileSet(shell, source, {std::string(target_catalog), area->Path, {claimed->StorageId, area->Number}});
+    result =
+        PackPolicyFileSet(shell, source, {std::string(target_catalog), area->Path, {claimed->StorageId, area->Number}});
   } while (result == PackResult::WriteFailed && !shell.Screen.Back());  // The operator has put in a new disk.
 }
 

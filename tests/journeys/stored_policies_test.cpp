@@ -201,9 +201,9 @@ TEST_P(TwelvePolicies, AreSearchedPagedRenamedAndDeleted) {
 
   clerk.Choose("List Policies to Printer");
   search({"", "", "NJ"});
-  EXPECT_THAT(office.Printed(), AllOf(Shows("Saved Policies for Sample Agency"),
-                                      Shows(R"(Kay Farm "00011 Q NJ 04/01/97 00011)"), Shows("Lee Dairy"),
-                                      Not(Shows("Jay Mill")), Not(Shows("Ivy Farm"))));
+  EXPECT_THAT(office.Printed(),
+              AllOf(Shows("Saved Policies for Sample Agency"), Shows(R"(Kay Farm "00011 Q NJ 04/01/97 00011)"),
+                    Shows("Lee Dairy"), Not(Shows("Jay Mill")), Not(Shows("Ivy Farm"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TwelvePolicies, testing::Bool(),
