@@ -5,6 +5,7 @@
 #include "common/picture.h"
 #include "property/blanket_menus.h"
 #include "property/blankets.h"
+#include "property/lines.h"
 
 namespace qv::property {
 namespace {
@@ -35,6 +36,13 @@ BlanketTable AllStatesTable(const FireLineFile& fire) {
 void PrintAt(ReportPager& report, int column, std::string_view text) {
   report.Tab(column);
   report.Print(text);
+}
+
+void PrintSummaryTitle(ReportPager& report, Coverage line) {
+  report.CheckPageSpace(2);
+  report.PrintLine(report.Control(PrinterString::TitleOn) + std::string(LineName(line)) + " Blanket Summary" +
+                   report.Control(PrinterString::TitleOff));
+  report.PrintLine();
 }
 
 void PrintBlockHeading(ReportPager& report, Block block, std::string_view name, int procedure) {
@@ -69,9 +77,10 @@ void PrintBlanketLine(ReportPager& report, Block block, const BlanketLine& line)
   report.PrintLine();
 }
 
-void PrintBlock(ReportPager& report, Block block, std::string_view name, const BlanketTable& table, int procedure) {
+void PrintBlock(ReportPager& report, Block block, std::string_view name, const BlanketTable& table,
+                Flags<BlanketRow> rows, int procedure) {
   PrintBlockHeading(report, block, name, procedure);
-  for (const BlanketLine& line : SummaryLines(table, procedure)) PrintBlanketLine(report, block, line);
+  for (const BlanketLine& line : SummaryLines(table, rows, procedure)) PrintBlanketLine(report, block, line);
 }
 
 }  // namespace
@@ -80,11 +89,13 @@ void PrintBlanketSummary(const Coordinator& coordinator, ReportPager& report) {
   const FireHeaderRecord& header = coordinator.Fire.Header;
   const int procedure = header.Blankets.BlanketProcedure;
   const BlanketTable all_states = AllStatesTable(coordinator.Fire);
+  PrintSummaryTitle(report, coordinator.Line());
   for (const int state : ParseStateList(header.BlanketStates)) {
-    const BlanketTable table = RowsTakingPart(ReadStatePropertyLine(coordinator, state), header.Blankets, all_states);
-    PrintBlock(report, Block::State, StateAt(state).Name, table, procedure);
+    const PropertyLine own = ReadStatePropertyLine(coordinator, state);
+    PrintBlock(report, Block::State, StateAt(state).Name, own.Blankets,
+               RowsTakingPart(own, header.Blankets, all_states), procedure);
   }
-  PrintBlock(report, Block::AllStates, StateAt(MultiStateIndex).Name, all_states, procedure);
+  PrintBlock(report, Block::AllStates, StateAt(MultiStateIndex).Name, all_states, Flags<BlanketRow>::All(), procedure);
 }
 
 }  // namespace qv::property

@@ -70,23 +70,24 @@ BlanketOffers OffersOf(std::span<const PropertyHeaderRecord> states) {
   return offers;
 }
 
-BlanketTable RowsTakingPart(const PropertyLine& state, const BlanketChoices& choices, const BlanketTable& all_states) {
-  BlanketTable table = state.Blankets;
+Flags<BlanketRow> RowsTakingPart(const PropertyLine& state, const BlanketChoices& choices,
+                                 const BlanketTable& all_states) {
+  const auto terms = [](const BlanketTable& table, BlanketRow row) { return At(table.RowFlags, row) & MatchingTerms; };
+  Flags<BlanketRow> rows;
   for (const BlanketRow row : BlanketRows) {
-    const bool same_terms = (At(table.RowFlags, row) & MatchingTerms) == (At(all_states.RowFlags, row) & MatchingTerms);
-    if (!same_terms || !TakesPart(state.Header, choices, row)) At(table.Rows, row) = {};
+    rows.Set(row, terms(state.Blankets, row) == terms(all_states, row) && TakesPart(state.Header, choices, row));
   }
-  return table;
+  return rows;
 }
 
-std::vector<BlanketLine> SummaryLines(const BlanketTable& table, int procedure) {
-  const auto has_rate = [&](BlanketRow row) { return At(table.Rows, row).front().Rate != 0; };
-  const bool combined = std::ranges::count(CombinedRateProcedures, procedure) != 0 && has_rate(BlanketRow::Building);
+std::vector<BlanketLine> SummaryLines(const BlanketTable& table, Flags<BlanketRow> rows, int procedure) {
+  const auto listed = [&](BlanketRow row) { return rows.Has(row) && At(table.Rows, row).front().Rate != 0; };
+  const bool combined = std::ranges::count(CombinedRateProcedures, procedure) != 0 && listed(BlanketRow::Building);
+  if (combined) rows.Clear(BlanketRow::Contents);
 
   std::vector<BlanketLine> lines;
   for (const BlanketRow row : BlanketRows) {
-    if (has_rate(row) && !(combined && row == BlanketRow::Contents))
-      lines.push_back({Caption(row), At(table.Rows, row)});
+    if (listed(row)) lines.push_back({Caption(row), At(table.Rows, row)});
   }
   if (combined) {
     lines.front().Caption = "Bldg. and Cnts.";

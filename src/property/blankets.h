@@ -36,10 +36,10 @@ class Usage {
 
   void Count(int item, int states = 1);  // An item that the menu does not have is ignored.
 
-  [[nodiscard]] bool Offers(int item) const;
-  [[nodiscard]] int MostStates() const;
+  bool Offers(int item) const;
+  int MostStates() const;
   // The item itself when it is offered; otherwise the first of the most used, or 0 when none is offered.
-  [[nodiscard]] std::int16_t OrDefault(int item) const;
+  std::int16_t OrDefault(int item) const;
 
  private:
   std::vector<int> counts_;
@@ -54,15 +54,16 @@ struct BlanketOffers {
 
 BlanketOffers OffersOf(std::span<const PropertyHeaderRecord> states);
 
-// A state's blankets without the rows that do not belong to the blankets over all states.
-BlanketTable RowsTakingPart(const PropertyLine& state, const BlanketChoices& choices, const BlanketTable& all_states);
+// The rows of a state's blankets that belong to the blankets over all states.
+Flags<BlanketRow> RowsTakingPart(const PropertyLine& state, const BlanketChoices& choices,
+                                 const BlanketTable& all_states);
 
 struct BlanketLine {
   std::string Caption;
   BlanketCells Cells;
 };
 
-// The rows that have a first rate. Under combined average rates, building and contents are one.
-std::vector<BlanketLine> SummaryLines(const BlanketTable& table, int procedure);
+// Those of `rows` that have a first rate. Under combined average rates, the contents go with the building.
+std::vector<BlanketLine> SummaryLines(const BlanketTable& table, Flags<BlanketRow> rows, int procedure);
 
 }  // namespace qv::property

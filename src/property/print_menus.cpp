@@ -91,8 +91,9 @@ bool AskPrintOptions(Coordinator& coordinator) {
 
 StateRunList EntireCoverage(const Coordinator& coordinator) {
   const Coverage line = coordinator.Line();
-  if (!IsMarked(coordinator.HandOff.PrintSections, Printout::EndorsementChanges))
+  if (!IsMarked(coordinator.HandOff.PrintSections, Printout::EndorsementChanges)) {
     return coordinator.States.RatedFor(line);
+  }
   return StatesWhere([&](int state) { return coordinator.States[state].Coverages[line].ChangeMark != 0; });
 }
 

@@ -66,7 +66,7 @@ void DefineMessages(ScreenTables& tables) {
       {Field::NoRevisionsLoaded, R"(\2You do not have any \3\Z \2revisions loaded.)", AnyKey},
       {Field::UseChangeRevision, R"(\2Please use \3Change Revision\2 option on Select State menu to select revisions.)",
        AnyKey},
-      {Field::MustChooseRevision, R"(\2You must choose a \3\Z \2revision.\ \.)", AnyKey},
+      {Field::MustChooseRevision, R"(\2You must choose a \3\Z \2revision.\ \.)", Label},
       {Field::NotRatedYet,
        R"(\2You cannot \3print \2a \3\s \2coverage until it has been rated. \ \ )"
        R"(\2Please use \3Requote\2 or \3Renew\2 to \3rate \s)",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "property/lines.h"
 #include "property/print_menus.h"
@@ -57,6 +58,10 @@ void ReleaseState(StateRows& rows, Coverage line) {
   rows.RevisionIds[line].clear();
 }
 
+void ClearPending(StateCoverageTable& table, Coverage line) {
+  for (int state = 0; state < StateCount; ++state) table[state].Coverages[line].Pending = RatingKind::None;
+}
+
 void ToggleState(Coordinator& coordinator, int state, StateRunList& chosen) {
   if (std::erase(chosen, state) != 0) {
     ReleaseState(coordinator.States[state], coordinator.Line());
@@ -66,8 +71,9 @@ void ToggleState(Coordinator& coordinator, int state, StateRunList& chosen) {
 }
 
 void StartChosenStates(Coordinator& coordinator, const StateRunList& chosen) {
-  for (int state = 0; state < StateCount; ++state)
+  for (int state = 0; state < StateCount; ++state) {
     ClearOtherPending(coordinator.States[state].Coverages, coordinator.Line());
+  }
   for (const int state : chosen) coordinator.Fire.AddStateSummary(state, coordinator.States[state]);
   StartStateRun(coordinator, chosen);
 }
@@ -135,8 +141,10 @@ bool CarryOut(Coordinator& coordinator, Action action) {
 bool RunStateMenu(Coordinator& coordinator, std::span<const int> states) {
   const Screen& screen = coordinator.Screen;
   StateRunList chosen;
+  bool toggled = false;
   for (std::span<const int> rest = states;;) {
     const std::span<const int> page = rest.first(std::min<std::size_t>(rest.size(), StatesPerPage));
+    if (!std::exchange(toggled, false)) TellOfMissingRevisions(coordinator, page);
     ShowStatePage(coordinator, page, Length(states) > StatesPerPage);
     const int item = AskStateItem(coordinator, page, chosen);
     if (screen.Back() || (screen.Done() && chosen.empty())) return false;
@@ -155,6 +163,7 @@ bool RunStateMenu(Coordinator& coordinator, std::span<const int> states) {
       rest = rest.size() > page.size() ? rest.subspan(page.size()) : states;
     } else if (InTable(page, item - 1)) {
       ToggleState(coordinator, At(page, item - 1), chosen);
+      toggled = true;
     } else if (item > StatesPerPage && CarryOut(coordinator, Action{item})) {
       return true;
     }
@@ -170,9 +179,10 @@ bool SelectStates(Coordinator& coordinator) {
     coordinator.SetLine(Coverage::PolicyLevel);
     return false;
   }
-  // No state is chosen yet, whatever an earlier run has left.
-  for (int state = 0; state < StateCount; ++state) coordinator.States[state].Coverages[line].Pending = RatingKind::None;
-  return RunStateMenu(coordinator, *states);
+  ClearPending(coordinator.States, line);  // No state is chosen yet, whatever an earlier run has left.
+  if (RunStateMenu(coordinator, *states)) return true;
+  ClearPending(coordinator.States, line);
+  return false;
 }
 
 void StartPrintRun(Coordinator& coordinator, const StateRunList& states) {

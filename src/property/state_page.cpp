@@ -9,18 +9,11 @@ namespace {
 
 // Time element is rated along with property or builders' risk, and counts with them.
 float LineAmount(const PremiumSlots& amounts, Coverage line) {
-  if (line == Coverage::Property)
+  if (line == Coverage::Property) {
     return amounts[Slot::Property] + amounts[Slot::TimeElement] + amounts[Slot::BuildersRisk];
+  }
   if (line == Coverage::BuildersRisk) return amounts[Slot::TimeElement] + amounts[Slot::BuildersRisk];
   return amounts[SlotOf(line)];
-}
-
-void TellOfMissingRevisions(Coordinator& coordinator, int state) {
-  for (const Coverage row : {coordinator.Line(), Coverage::PolicyLevel}) {
-    if (coordinator.States[state].Coverages[row].Revision.Record != 0) continue;
-    TellRevisionMissing(coordinator.Screen, Field::MustChooseRevision, state, row);
-    Tell(coordinator.Screen, Field::UseChangeRevision);
-  }
 }
 
 void ShowPremiums(const Coordinator& coordinator, int state, int screen_row) {
@@ -43,12 +36,19 @@ std::string RevisionText(const Coordinator& coordinator, int state, Coverage row
 
 }  // namespace
 
-void ShowStatePage(Coordinator& coordinator, std::span<const int> states, bool has_more_pages) {
+void TellOfMissingRevisions(Coordinator& coordinator, std::span<const int> states) {
   const Coverage line = coordinator.Line();
   for (const int state : states) {
-    if (coordinator.States[state].Involves(line)) TellOfMissingRevisions(coordinator, state);
+    const StateRows& rows = coordinator.States[state];
+    if (!rows.Involves(line)) continue;
+    std::vector<Coverage> lacking{line, Coverage::PolicyLevel};
+    std::erase_if(lacking, [&](Coverage row) { return rows.Coverages[row].Revision.Record != 0; });
+    TellRevisionsToChoose(coordinator.Screen, state, lacking);
   }
+}
 
+void ShowStatePage(Coordinator& coordinator, std::span<const int> states, bool has_more_pages) {
+  const Coverage line = coordinator.Line();
   Console& console = coordinator.Screen.Console();
   coordinator.Screen.ShowScreenTitle(ProgramTitle);
   if (has_more_pages) console.PrintAt(5, 52, "Press Return For Next Page");

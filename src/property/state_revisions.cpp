@@ -9,6 +9,10 @@
 namespace qv::property {
 namespace {
 
+std::string RowName(int state, Coverage row) {
+  return std::string(StateAt(state).Name) + ' ' + std::string(LineName(row));
+}
+
 RevisionDating Dating(const Coordinator& coordinator) {
   RevisionDating dating = DatingOf(coordinator.Installation.Record, coordinator.Policy.Texts);
   if (dating.Rates != RatesKind::Current) dating.Rates = RatesKind::Renewal;
@@ -69,21 +73,27 @@ StateRevisionList ScanStateRevisions(Coordinator& coordinator, int state, bool c
 bool CheckStateRevisions(Coordinator& coordinator, int state, const StateRevisionList& list) {
   const std::vector<Coverage> lacking =
       RecordRevisions(coordinator.States[state], list, coordinator.Line(), coordinator.HandOff.Flags);
-  // A renewal of the whole policy has no menu on which to choose another.
-  const bool can_choose = !coordinator.Has(Mode::RenewPolicy);
-  for (const Coverage row : lacking) {
-    TellRevisionMissing(coordinator.Screen, can_choose ? Field::MustChooseRevision : Field::NoEligibleRevisions, state,
-                        row);
+  if (lacking.empty()) return true;
+
+  Screen& screen = coordinator.Screen;
+  if (coordinator.Has(Mode::RenewPolicy)) {
+    // A renewal of the whole policy has no menu on which to choose another.
+    for (const Coverage row : lacking) Tell(screen, Field::NoEligibleRevisions, RowName(state, row));
+  } else {
+    TellRevisionsToChoose(screen, state, lacking);
+    screen.SetAnswer(KeyToken1);
   }
-  if (!lacking.empty() && can_choose) {
-    Tell(coordinator.Screen, Field::UseChangeRevision);
-    coordinator.Screen.SetAnswer(KeyToken1);
-  }
-  return lacking.empty();
+  return false;
 }
 
-void TellRevisionMissing(Screen& screen, Field message, int state, Coverage row) {
-  Tell(screen, message, std::string(StateAt(state).Name) + ' ' + std::string(LineName(row)));
+void TellRevisionsToChoose(Screen& screen, int state, const std::vector<Coverage>& rows) {
+  if (rows.empty()) return;
+  screen.ShowScreenTitle();
+  for (const Coverage row : rows) {
+    screen.Tables.MarkupText('Z') = RowName(state, row);
+    screen.DriveScreen(Field::MustChooseRevision);
+  }
+  screen.DriveScreen(Field::UseChangeRevision, {}, {.KeyLabel1 = Field::Continue});
 }
 
 std::optional<RevisionEntry> ReadChosenRevision(const Coordinator& coordinator, RevisionChoice choice) {

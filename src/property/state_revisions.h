@@ -7,7 +7,6 @@
 #include "common/loss_cost_records.h"
 #include "policystore/revision_list.h"
 #include "property/coordinator.h"
-#include "property/fields.h"
 
 namespace qv::property {
 
@@ -24,8 +23,8 @@ StateRevisionList ScanStateRevisions(Coordinator& coordinator, int state, bool c
 // Records the revisions of the state's pending lines. Tells of each row that has none, and then gives false.
 bool CheckStateRevisions(Coordinator& coordinator, int state, const StateRevisionList& list);
 
-// Tells that the state has no revision chosen for the row.
-void TellRevisionMissing(Screen& screen, Field message, int state, Coverage row);
+// Lists the rows for which the state has no revision chosen, and waits for a key. With no rows it shows nothing.
+void TellRevisionsToChoose(Screen& screen, int state, const std::vector<Coverage>& rows);
 
 // The entry of a chosen revision, straight from its record. None when there is no such record.
 std::optional<RevisionEntry> ReadChosenRevision(const Coordinator& coordinator, RevisionChoice choice);

@@ -117,8 +117,9 @@ void RunFollowUp(Coordinator& coordinator) {
 }
 
 void PrintWhenAsked(Coordinator& coordinator) {
-  if (coordinator.PrintsOnly() || coordinator.HandOff.RunMode == RunMode::RateAndPrint)
+  if (coordinator.PrintsOnly() || coordinator.HandOff.RunMode == RunMode::RateAndPrint) {
     PrintCoverageTotals(coordinator);
+  }
 }
 
 [[noreturn]] void RunLaterLines(Coordinator& coordinator) {
@@ -157,8 +158,9 @@ void StartStateRun(Coordinator& coordinator, const StateRunList& states) {
   const Coverage line = coordinator.Line();
   FireLineFile& fire = coordinator.Fire;
   StateSummaryRecord totals = fire.Totals();
-  for (const Coverage row : RatedCoverageRows)
+  for (const Coverage row : RatedCoverageRows) {
     totals.Coverages[row].Pending = coordinator.Policy.Coverages[row].Pending;
+  }
   fire.StoreTotals(totals);
   fire.Header.StateRunList = StateListText(states);
   fire.StoreHeader();
@@ -200,8 +202,9 @@ void FinishRun(Coordinator& coordinator) {
   coordinator.HandOff.ListPosition = 0;
   TotalLine(coordinator);
   WritePolicyFile(coordinator);
-  if (coordinator.HandOff.ActionCode != ActionCode::MultiStateReturn && !coordinator.PrintsOnly())
+  if (coordinator.HandOff.ActionCode != ActionCode::MultiStateReturn && !coordinator.PrintsOnly()) {
     RunFollowUp(coordinator);
+  }
   PrintWhenAsked(coordinator);
   if (coordinator.HasAny(Mode::PrintCoverage, Mode::PrintEntirePolicy, Mode::Cancel) || RatesWholePolicy(coordinator)) {
     RunLaterLines(coordinator);
@@ -213,8 +216,9 @@ void RunWholePolicy(Coordinator& coordinator) {
   SettleRatesKind(coordinator);
   bool ready = true;
   for (int state = 0; state < StateCount; ++state) {
-    if (!coordinator.RevisionHeader.HasState(StateAt(state).PostalCode) || !coordinator.Fire.HasAnyLine(state))
+    if (!coordinator.RevisionHeader.HasState(StateAt(state).PostalCode) || !coordinator.Fire.HasAnyLine(state)) {
       continue;
+    }
     ready &= PrepareState(coordinator, state);
   }
   if (ready && coordinator.Line() != Coverage::PolicyLevel) {

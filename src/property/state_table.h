@@ -34,7 +34,7 @@ struct StateRows {
   std::string MultiplierName;
 
   // Rated, or about to be.
-  [[nodiscard]] bool Involves(Coverage line) const { return Coverages.Has(line) || Coverages[line].IsPending(); }
+  bool Involves(Coverage line) const { return Coverages.Has(line) || Coverages[line].IsPending(); }
 };
 
 class StateCoverageTable {
@@ -42,7 +42,7 @@ class StateCoverageTable {
   StateRows& operator[](int state) { return At(states_, state); }
   const StateRows& operator[](int state) const { return At(states_, state); }
 
-  [[nodiscard]] std::vector<int> RatedFor(Coverage line) const {
+  std::vector<int> RatedFor(Coverage line) const {
     return StatesWhere([&](int state) { return (*this)[state].Coverages.Has(line); });
   }
 

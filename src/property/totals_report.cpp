@@ -51,11 +51,11 @@ std::string Money(float amount) { return Picture(MoneyPicture, amount); }
 
 bool HasAmounts(const Policy& policy, Slot slot) { return policy.Annual[slot] != 0 || policy.RpAp[slot] != 0; }
 
-void PrintTitle(ReportPager& report, Coverage line, std::string_view subject) {
+void PrintTitle(ReportPager& report, Coverage line) {
   report.CheckPageSpace(4);
   report.Select(Color::Emphasis);
   report.PrintLine();
-  report.PrintLine(report.Control(PrinterString::TitleOn) + std::string(LineName(line)) + ' ' + std::string(subject));
+  report.PrintLine(report.Control(PrinterString::TitleOn) + std::string(LineName(line)) + " Coverage Totals");
   report.PrintLine(report.Control(PrinterString::TitleOff));
   report.PrintLine();
   report.Select(Color::Normal);
@@ -90,7 +90,7 @@ void PrintTotals(ReportPager& report, const Policy& policy, Coverage line) {
 }
 
 void PrintPremiums(ReportPager& report, const Policy& policy, Coverage line) {
-  PrintTitle(report, line, "Coverage Totals");
+  PrintTitle(report, line);
   PrintSublines(report, policy, line);
   PrintTotals(report, policy, line);
   if (!IsPropertyFamily(line) || line == Coverage::TimeElement) return;
@@ -125,10 +125,7 @@ void PrintReport(Coordinator& coordinator) {
   });
 
   PrintPremiums(report, coordinator.Policy, coordinator.Line());
-  if (WantsBlanketSummary(coordinator)) {
-    PrintTitle(report, coordinator.Line(), "Blanket Summary");
-    PrintBlanketSummary(coordinator, report);
-  }
+  if (WantsBlanketSummary(coordinator)) PrintBlanketSummary(coordinator, report);
   PauseIfKeyPressed(coordinator.Screen);
   report.EndPage();
   if (report.OnScreen()) coordinator.Screen.DriveScreen(Field::Continue);

@@ -28,6 +28,20 @@ TEST(Eligibility, NeedsASimplifiedRevisionWhoseProgramRunsStateByState) {
   }
 }
 
+TEST(LineChoice, APropertyLineGoesToTheRowThatTheFamilyIsRatedUnder) {
+  const std::pair<std::vector<Coverage>, Coverage> cases[] = {{{}, TimeElement},
+                                                              {{BuildersRisk}, BuildersRisk},
+                                                              {{Property, TimeElement}, BuildersRisk},
+                                                              {{Property, BuildersRisk}, Property},
+                                                              {{TimeElement, BuildersRisk}, TimeElement},
+                                                              {{Property, TimeElement, BuildersRisk}, Property}};
+  for (const auto& [rated, expected] : cases) {
+    CoverageTable table;
+    for (const Coverage row : rated) table[row].Rated = RatingKind::Simplified;
+    EXPECT_EQ(table.RowToRate(TimeElement), expected) << testing::PrintToString(rated);
+  }
+}
+
 TEST(Multipliers, ANameForThePolicysOwnTypeSupersedesLaterOnes) {
   const std::vector filings{Filing("NY", "010193", "A", "2O1"), Filing("NY", "010194", "A"),
                             Filing("NY", "010195", "B"), Filing("NY", "010196", "B", "2O1")};
@@ -73,11 +87,23 @@ TEST_F(Menus, TheOperatorsRevisionsReachALaterState) {
 
 TEST_F(Menus, AStateWithNoRevisionInEffectIsChosenOnlyWithOne) {
   policy_.Texts.InceptionDate = "01/01/94";
-  const std::string messages = Return + Return + Return;
-  ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + messages + F1 + Item(2) + messages + "11" + F2), "QNY.EEX");
-  EXPECT_THAT(machine_.Seen(), AllOf(Shows("You must choose a New Jersey Property revision."),
-                                     Shows("You must choose a New York PMF revision.")));
+  Begin(Mode::NewPolicyEntry, Item(1) + Item(1));
+  EXPECT_THAT(machine_.ScreenText(),
+              AllOf(Shows("You must choose a New Jersey Property revision."),
+                    Shows("You must choose a New Jersey PMF revision."), Shows("Please use Change Revision")));
+
+  ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + Return + F1 + Item(2) + Return + "11" + F2), "QNY.EEX");
   EXPECT_EQ(StoredStates().size(), 1U);
+}
+
+TEST_F(Menus, ARatedStateWhoseRevisionIsGoneIsToldOfOnceAndStarred) {
+  RateBothStates(Property, 200, 100);
+  for (RevisionRecord& record : revisions_) {
+    if (record.Family == "NY" && record.Row == RowNumber(Property)) record.Id = "s96";
+  }
+  ASSERT_EQ(Begin(Mode::RequoteCoverage, Item(1) + Return + Item(1) + F2), "QNJ.EEX");
+  EXPECT_THAT(machine_.Seen(),
+              AllOf(Shows("You must choose a New York Property revision."), Shows("New York 100.00 * s95")));
 }
 
 TEST_F(Menus, AnEndorsementKeepsItsRevisionUntilTheRateDateIsSwitched) {

@@ -109,15 +109,16 @@ class Blankets : public Workbench {
     PutSingle(bytes, sets[2] + offset, cell.Limit);
   }
 
-  // Building, contents and value reporting under the procedure, and business income by its second method.
-  void WriteLineFile(const std::string& state, int procedure, int income_terms) {
+  // Building, contents and value reporting under the procedure, and business income by its second method. The terms
+  // are those of contents and business income.
+  void WriteLineFile(const std::string& state, int procedure, int terms) {
     std::string header(896, '\0'), blankets = header, reporting = header;
     for (const auto& [at, value] :
          {std::pair{1, 16000}, {335, procedure}, {345, 1 + 2 + 4 + 128}, {353, 2}, {377, 2}}) {
       PutInt16(header, at, value);
     }
     PutInt16(blankets, 1, 16200);
-    PutInt16(blankets, 5 + 22 * 2, income_terms);
+    for (const int row : {1, 2}) PutInt16(blankets, 5 + 22 * row, terms);
     for (const int row : {0, 1, 2}) PutCell(blankets, {661, 325, 493}, row, 0, {1, 10 + static_cast<float>(row), 1000});
     PutInt16(reporting, 1, 16210);
     PutCell(reporting, {137, 89, 113}, 0, 0, {1, 5, 500});
@@ -128,7 +129,7 @@ class Blankets : public Workbench {
   void WriteTotals() {
     std::string file = machine_.ReadFile("C:FGN00001"), totals(512, '\0');
     PutText(file, 246, 110, "NJNY");
-    PutInt16(file, 366 + 2 * 2, 8);
+    for (const int row : {1, 2}) PutInt16(file, 366 + 2 * row, 8);
     PutInt16(totals, 1, 6010);
     for (const auto& [row, column] : {std::pair{0, 0}, {0, 3}, {1, 0}, {1, 4}, {2, 1}}) {
       PutCell(totals, {3, 171, 339}, row, column, {0.25F, 20, 2000});
@@ -156,7 +157,11 @@ TEST_F(Blankets, CombinedRatesAreOneRowAndAStateOnOtherTermsIsLeftOut) {
   EXPECT_EQ(TextAt(FireRecord(1), 356, 6), std::string("\4\0\1\0\2\0", 6));
   EXPECT_THAT(machine_.Seen(), Shows("1 - Not Available on this Policy"));
   EXPECT_THAT(report,
-              HasSubstr(Lines({"New Jersey Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
+              HasSubstr(Lines({"Total Property Premium                $200.00",
+                               "",
+                               "Property Blanket Summary",
+                               "",
+                               "New Jersey Blanket Summary - Blanket Buildings and Contents - Combined Average Rates",
                                "                                                    Blanket           Blanket ",
                                "                                                     Limits          Premiums",
                                "Bldg. and Cnts. Basic Group I                          2000                21",
