@@ -76,9 +76,6 @@ void PolicyLoop(Shell& shell, PolicyEntry entry) {
   } catch (const StartFailure&) {
     RescuePolicy(shell);
     throw;
-  } catch (const RunError&) {
-    if (shell.Installation.Drives.PolicyWork == shell.Installation.Drives.LocalPolicyWork) RescuePolicy(shell);
-    throw;
   } catch (const InputClosed&) {
     RescuePolicy(shell);
     throw;

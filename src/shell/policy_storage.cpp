@@ -32,12 +32,13 @@ void BeginNewPolicy(Shell& shell) {
 void PackOnLeaving(Shell& shell, const StoredPolicy& policy) {
   const FileSystem& files = shell.Machine.Files;
   const std::string& storage_id = policy.Place.StorageId;
-  if (!shell.Installation.Options.PacksPolicies() || !HoldsPolicyFile(shell, policy.Directory, storage_id) ||
-      ListPolicyFiles(files, policy.Directory, storage_id).size() < 2) {
-    return;
-  }
-  ShowStandby(shell.Screen);
-  PackPolicyInPlace(files, storage_id, policy.Directory);
+  if (!shell.Installation.Options.PacksPolicies()) return;
+  DosResult([&] {
+    if (!HoldsPolicyFile(shell, policy.Directory, storage_id)) return;
+    if (ListPolicyFiles(files, policy.Directory, storage_id).size() < 2) return;
+    ShowStandby(shell.Screen);
+    PackPolicyInPlace(files, storage_id, policy.Directory);
+  });
 }
 
 // Work on a packed policy would destroy it, so the shell ends rather than go on with one.
