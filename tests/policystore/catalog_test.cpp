@@ -119,6 +119,16 @@ TEST_F(CatalogTest, APlaceholderIsFoundByItsIdButListedOnlyByTheIndex) {
   }
 }
 
+TEST_F(CatalogTest, AFailedSearchIsNeverAShorterList) {
+  InstallIndex();
+  Add("00042");
+  ForEveryFault([&](Fault fault, int nth) {
+    return RunWithFault(files_, fault, nth, [&] { EXPECT_THAT(Search({}), ElementsAre("00042")); });
+  });
+  machine_.WriteFile("C:QVWISO00.NDX", "not an index");
+  EXPECT_THAT(Search({.InsuredName = "Acme"}), ElementsAre("00042"));
+}
+
 TEST_F(CatalogTest, IndexAndScanAgree) {
   const std::vector<std::string> words = {"Acme", "Birch", "Cobalt", "Dunmore", "Elk", "Fjord", "Gypsum", "Hazel"};
   const std::vector<std::string> states = {"NY", "NJ", "HI", "++"};

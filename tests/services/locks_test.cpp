@@ -61,6 +61,24 @@ TEST(Locks, ALockWhoseOwnerCannotBeMadeDoesNotStay) {
   EXPECT_THAT(machine.Files.ListDirectories("W:"), IsEmpty());
 }
 
+TEST(Locks, AnOwnerlessLockGoesToOneClaimantOnly) {
+  TestMachine front;
+  TestMachine back(front.Files.Root());
+  ASSERT_EQ(front.Files.MakeDirectory(WorkLock.Path()), DosError::None);
+  EXPECT_EQ(TakeLockDir(front, WorkLock), LockResult::Refused);
+  EXPECT_EQ(ClaimLockDir(front, WorkLock), LockResult::Taken);
+  EXPECT_EQ(ClaimLockDir(back, WorkLock), LockResult::Refused);
+  ASSERT_EQ(ReleaseLockDir(front, WorkLock), ReleaseResult::Released);
+
+  // The front desk stalls between its two directories for so long that its lock looks abandoned.
+  front.Files.Watch([&](FileOperation operation, std::string_view name) {
+    if (operation != FileOperation::MakeDirectory || name.ends_with(".LOK")) return;
+    EXPECT_EQ(ClaimLockDir(back, WorkLock), LockResult::Taken);
+  });
+  EXPECT_EQ(ClaimLockDir(front, WorkLock), LockResult::Refused);
+  EXPECT_THAT(front.Files.ListDirectories(R"(W:WORK.LOK\)"), testing::ElementsAre(LockOwnerName(back, WorkLock.Mode)));
+}
+
 TEST(Locks, UsersRegisterSideBySide) {
   TestMachine front;
   TestMachine back(front.Files.Root());
