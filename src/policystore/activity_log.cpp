@@ -17,6 +17,11 @@ std::string PolicyFields(const LoggedPolicy& policy) {
          std::string(policy.InceptionDate);
 }
 
+std::string ActivityLogLine(const Clock& clock, const Activity& activity) {
+  return Right(SignedText(static_cast<int>(activity.Event)), 2) + clock.TimeText() + clock.DateText() +
+         activity.Fields + std::string(LineEnd);
+}
+
 }  // namespace
 
 namespace events {
@@ -54,10 +59,8 @@ Activity PackageHandedOver() { return {ActivityEvent::PackageHandedOver}; }
 }  // namespace events
 
 void AppendActivityLog(const Machine& machine, std::string_view work_drive, const Activity& activity) {
-  const std::string line = Right(SignedText(static_cast<int>(activity.Event)), 2) + machine.Clock.TimeText() +
-                           machine.Clock.DateText() + activity.Fields + std::string(LineEnd);
   File log = machine.Files.Open(JoinPath(work_drive, "QVLOG"), OpenMode::Append);
-  log.Append(line);
+  log.Append(ActivityLogLine(machine.Clock, activity));
   log.Close();
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int RecordSize = 4;
 
-std::string NumberRecord(std::int32_t number) {
+// The first record holds the count, each later one a slot.
+std::string FreeListRecord(std::int32_t number) {
   std::string record(RecordSize, '\0');
   PutInt32(record, 1, number);
   return record;
@@ -52,24 +53,24 @@ std::optional<std::int32_t> FreeList::Top() const {
 
 void FreeList::Pop() {
   SetCount(count_ - 1);
-  file_.WriteRecord(count_ + 2, NumberRecord(0));
+  file_.WriteRecord(count_ + 2, FreeListRecord(0));
 }
 
 void FreeList::Push(std::int32_t slot) {
   if (count_ == std::numeric_limits<std::int16_t>::max()) return;  // The slot just stays unused.
-  file_.WriteRecord(count_ + 2, NumberRecord(slot));
+  file_.WriteRecord(count_ + 2, FreeListRecord(slot));
   SetCount(count_ + 1);
 }
 
 void FreeList::RebuildFreeList(std::int32_t catalog_slots) {
   std::string numbers;
-  for (int step = RefillCount; step > 0; --step) numbers += NumberRecord(catalog_slots + step);
+  for (int step = RefillCount; step > 0; --step) numbers += FreeListRecord(catalog_slots + step);
   file_.WriteAt(RecordSize, numbers);
   SetCount(RefillCount);
 }
 
 void FreeList::SetCount(int count) {
-  file_.WriteRecord(1, NumberRecord(count));
+  file_.WriteRecord(1, FreeListRecord(count));
   count_ = count;
 }
 

@@ -68,6 +68,9 @@ struct Member {
   }
 };
 
+// The members one after another, with no header and no directory.
+using PackedPolicyFile = std::vector<Member>;
+
 struct PackFailure {
   PackResult Result;
 };
@@ -136,13 +139,12 @@ void WriteWhole(const FileSystem& files, std::string_view path, std::string_view
 }
 
 // The policy's own records come first. A policy file that is not packed has no further members.
-std::vector<Member> ReadPolicyMembers(const FileSystem& files, std::string_view storage_id,
-                                      std::string_view directory) {
+PackedPolicyFile ReadPolicyMembers(const FileSystem& files, std::string_view storage_id, std::string_view directory) {
   const std::string own_name = PolicyFileName(storage_id);
   if (!IsStorageId(storage_id)) throw RunError(ErrorNumber::BadFileName, own_name);
   const std::string contents = ReadWhole(files, JoinPath(directory, own_name));
 
-  std::vector<Member> members;
+  PackedPolicyFile members;
   for (std::string_view rest = contents; members.empty() || !rest.empty();) {
     std::optional<Member> member = ReadMember(rest);
     const bool in_its_place =
@@ -169,7 +171,7 @@ Member MemberOfFile(std::string_view name, std::string_view storage_id, std::str
 }
 
 void AddLooseFiles(const FileSystem& files, std::string_view storage_id, std::string_view directory,
-                   std::vector<Member>& members) {
+                   PackedPolicyFile& members) {
   for (const std::string& name : ListPolicyFiles(files, directory, storage_id)) {
     const auto has_this_name = [&](const Member& member) { return member.FileName(storage_id) == name; };
     if (name == PolicyFileName(storage_id) || name.ends_with(".TMP") || std::ranges::any_of(members, has_this_name)) {
@@ -213,7 +215,7 @@ PackResult CopyPolicyFiles(const FileSystem& files, std::string_view source_id, 
   const bool renumber = CharAt(target_name, Length(target_name)) <= '9';
 
   return ResultOf([&] {
-    std::vector<Member> members = ReadPolicyMembers(files, source_id, source_directory);
+    PackedPolicyFile members = ReadPolicyMembers(files, source_id, source_directory);
     AddLooseFiles(files, source_id, source_directory, members);
     std::string packed;
     for (const Member& member : members) packed += PackedBytes(member, new_id, renumber);
@@ -243,7 +245,7 @@ PackResult UnpackPolicyFiles(const FileSystem& files, std::string_view storage_i
   const std::string work_copy = JoinPath(directory, WorkCopyName(storage_id));
   std::vector<std::string> made;
   const PackResult result = ResultOf([&] {
-    std::vector<Member> members = ReadPolicyMembers(files, storage_id, directory);
+    PackedPolicyFile members = ReadPolicyMembers(files, storage_id, directory);
     PutByte(members.front().Bytes, PackedMarkPosition, UnpackedMark);
     for (const Member& member : members) {
       const std::string path =

@@ -10,9 +10,9 @@
 #include "policystore/section_factors.h"
 #include "services/program_start.h"
 #include "services/resident_calls.h"
-#include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/step_numbers.h"
+#include "shell/storage_access.h"
 
 namespace qv::shell {
 namespace {
@@ -28,12 +28,6 @@ Policy ReadyForShell(Policy policy) {
   if (policy.Texts.PlanCode == 0) policy.Texts.PlanCode = UsualPlanCode;
   if (policy.Texts.RatingPlan != RatingPlan::Simplified) policy.Texts.RatingPlan = RatingPlan::NonSimplified;
   return policy;
-}
-
-bool Refuse(Screen& screen, std::string_view message) {
-  Tell(screen, message);
-  screen.SetAnswer(KeyToken1);
-  return false;
 }
 
 PolicyNames LookUpNames(const InstallationRecord& installation, const PolicyTexts& texts) {
@@ -52,8 +46,9 @@ bool LoadPolicyFile(Shell& shell, std::string_view directory, std::string_view s
   std::optional<Policy> policy;
   if (found) policy = shell.Errors.WithRetry(Step::OpenPolicyFile, [&] { return file.Read(); });
   if (!policy && !shell.Has(Mode::CopyAll)) {
-    return Refuse(shell.Screen, found ? R"(\3Invalid Policy File.  This Policy Should Be Deleted.)"
-                                      : R"(\3Policy Not Found on Disk)");
+    Refuse(shell.Screen,
+           found ? R"(\3Invalid Policy File.  This Policy Should Be Deleted.)" : R"(\3Policy Not Found on Disk)");
+    return false;
   }
 
   shell.Policy = ReadyForShell(std::move(policy).value_or(Policy{}));

@@ -75,6 +75,7 @@ void RecordList::Print(Machine& machine, std::string_view title) {
     printer.PrintLine(std::string(title) + " " + machine.Clock.DateText() + "  Page" +
                       SignedText(Length(page_starts_)));
     printer.PrintLine();
+    printer.PrintLine();
     printer.PrintLine(style_.Heading);
     printer.PrintLine(Repeat('=', ListWidth));
     for (const std::string& record : page.Records) printer.PrintLine(Blanks(4) + style_.Line(record));
