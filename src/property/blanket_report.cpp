@@ -45,12 +45,19 @@ void PrintSummaryTitle(ReportPager& report, Coverage line) {
   report.PrintLine();
 }
 
+// The menu's text on one line.
+std::string ProcedureText(int procedure) {
+  constexpr std::string_view MenuLineBreak = "\r  ";
+  if (!InTable(BlanketProcedureNames, procedure - 1)) return {};
+  std::string text(At(BlanketProcedureNames, procedure - 1));
+  if (const std::size_t at = text.find(MenuLineBreak); at != std::string::npos) text.erase(at, MenuLineBreak.size());
+  return text;
+}
+
 void PrintBlockHeading(ReportPager& report, Block block, std::string_view name, int procedure) {
-  const std::string_view procedure_name =
-      InTable(BlanketProcedureNames, procedure - 1) ? At(BlanketProcedureNames, procedure - 1) : "";
   report.CheckPageSpace(5);
   report.PrintLine(report.Control(PrinterString::HighlightOn) + std::string(name) + " Blanket Summary - Blanket " +
-                   std::string(procedure_name) + report.Control(PrinterString::HighlightOff));
+                   ProcedureText(procedure) + report.Control(PrinterString::HighlightOff));
   if (block == Block::AllStates) PrintAt(report, 36, "Blanket ");
   PrintAt(report, 53, "Blanket ");
   PrintAt(report, 71, "Blanket ");

@@ -11,7 +11,7 @@ struct PrintChoice {
   bool Entire = false;
   StateRunList Singles;
 
-  [[nodiscard]] bool IsEmpty() const { return !Entire && Singles.empty(); }
+  bool IsEmpty() const { return !Entire && Singles.empty(); }
 };
 
 void ShowPrintItem(Console& console, int index, std::string_view name, bool chosen) {
@@ -65,7 +65,7 @@ bool ChoosePrintSections(Screen& screen, Coverage line, bool has_changes, FlagWo
                         .KeyLabel3 = Field::Unlabelled,
                         .FlaggedItems = sections});
     if (item != 0) {
-      if (has_changes || Printout{item - 1} != Printout::EndorsementChanges) sections.Set(item - 1, !deleting);
+      sections.Set(item - 1, !deleting);
     } else if (screen.Other() || deleting) {
       deleting = screen.Other();
     } else {

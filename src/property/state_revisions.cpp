@@ -78,7 +78,11 @@ bool CheckStateRevisions(Coordinator& coordinator, int state, const StateRevisio
   Screen& screen = coordinator.Screen;
   if (coordinator.Has(Mode::RenewPolicy)) {
     // A renewal of the whole policy has no menu on which to choose another.
-    for (const Coverage row : lacking) Tell(screen, Field::NoEligibleRevisions, RowName(state, row));
+    screen.ShowScreenTitle();
+    for (const Coverage row : lacking) {
+      screen.Tables.MarkupText('Z') = RowName(state, row);
+      screen.DriveScreen(Field::NoEligibleRevisions, {}, {.KeyLabel1 = Field::Continue});
+    }
   } else {
     TellRevisionsToChoose(screen, state, lacking);
     screen.SetAnswer(KeyToken1);

@@ -4,7 +4,6 @@
 #include "property/launcher.h"
 #include "property/lines.h"
 #include "property/open_policy.h"
-#include "property/section_premiums.h"
 #include "property/state_revisions.h"
 #include "property/totals_report.h"
 #include "services/program_start.h"
@@ -131,11 +130,6 @@ void PrintWhenAsked(Coordinator& coordinator) {
     } else {
       StartStateRun(coordinator, BuildRunList(coordinator));
     }
-  }
-  // No line menu follows, which would bring the sections' minimum adjustments up to date.
-  if (!coordinator.PrintsOnly()) {
-    ComputePremiumChange(coordinator.Policy, coordinator.HandOff.Flags);
-    SetLineChangeStatus(coordinator.Policy, coordinator.HandOff.Flags);
   }
   ExitToShell(coordinator);
 }

@@ -1,6 +1,6 @@
 #include "property/totals_report.h"
 
-#include <span>
+#include <array>
 
 #include "common/picture.h"
 #include "common/text.h"
@@ -15,15 +15,15 @@ namespace qv::property {
 namespace {
 
 struct Subline {
-  std::string Caption;
+  std::string_view Caption;
   Slot Amount;
 };
 
-std::vector<Subline> CauseOfLossSublines(std::span<const Slot> slots, Slot earthquake) {
-  constexpr int Width = 25;
-  return {{PadRight("Basic Group I", Width), slots[0]}, {PadRight("Basic Group II", Width), slots[1]},
-          {PadRight("Broad Form", Width), slots[2]},    {PadRight("Special Form", Width), slots[4]},
-          {PadRight("Other", Width), slots[5]},         {PadRight("Earthquake", Width), earthquake}};
+std::vector<Subline> CauseOfLossSublines(const std::array<Slot, 6>& slots, Slot earthquake) {
+  const auto [group_1, group_2, broad, unprinted, special, other] = slots;
+  return {{"Basic Group I            ", group_1}, {"Basic Group II           ", group_2},
+          {"Broad Form               ", broad},   {"Special Form             ", special},
+          {"Other                    ", other},   {"Earthquake               ", earthquake}};
 }
 
 std::vector<Subline> SublinesOf(Coverage line) {
@@ -72,7 +72,8 @@ void PrintSublines(ReportPager& report, const Policy& policy, Coverage line) {
   for (const auto& [caption, slot] : sublines) {
     if (!HasAmounts(policy, slot)) continue;
     report.CheckPageSpace(1);
-    report.PrintLine(caption + Money(policy.Annual[slot]) + (with_change ? Blanks(5) + Money(policy.RpAp[slot]) : ""));
+    report.PrintLine(std::string(caption) + Money(policy.Annual[slot]) +
+                     (with_change ? Blanks(5) + Money(policy.RpAp[slot]) : ""));
   }
 }
 

@@ -189,6 +189,30 @@ TEST_F(MultiState, ARenewalTakesTheNewRevisionsAndGetsPastAMissingProgram) {
   EXPECT_TRUE(office_.Exists("P:\\POLICIES\\PNY00001"));
 }
 
+TEST_F(MultiState, TheShellRemakesTheMinimumsAfterAnActionOnTheWholePolicy) {
+  Operator clerk = StartPolicy();
+  ChooseStates(clerk, "Property", {"New York"});
+  EnterProperty(clerk, "80");
+  LeaveCoordinator(clerk);
+  clerk.Press(F2);
+  ASSERT_EQ(StoredPolicy().Groups[Group::Property].Adjustment, 170);
+
+  // Unattended, the state's program keeps the premium that it finds.
+  const std::string path = "P:\\POLICIES\\FGN00001";
+  std::string file = office_.Read(path);
+  PutSingle(file, 2 * 512 + 9, 200);
+  office_.Write(path, file);
+  clerk.Choose("Requote Policy");
+  PrintTotalsLater(clerk);
+  EXPECT_EQ(StoredPolicy().Groups[Group::Property].Adjustment, 50);
+
+  CancelAtHalfTerm(clerk);
+  EXPECT_THAT(office_.Read("W:QV.PRT"), Shows("Total Premium $250.00 $125.00"));
+  clerk.Press(F2);
+  EXPECT_EQ(StoredPolicy().Groups[Group::Property].RpApAdjustment, 25);  // 250 x .5 - 100
+  EXPECT_EQ(StoredPolicy().Groups[Group::Property].Status, ChangeStatus::Cancelled);
+}
+
 TEST_F(MultiState, ExperienceRatingComesBackToTheLineMenu) {
   Operator clerk = StartPolicy();
   ChooseStates(clerk, "Property", {"New York"});

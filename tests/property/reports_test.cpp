@@ -187,6 +187,10 @@ TEST_F(Blankets, CombinedRatesAreOneRowAndAStateOnOtherTermsIsLeftOut) {
                                "\f"})));
 }
 
+TEST_F(Blankets, AProcedureOfTwoMenuLinesHeadsItsBlockOnOne) {
+  EXPECT_THAT(PrintSummary(9, Return + F2), HasSubstr("Combined Average Rates and Value Reporting - Seperate"));
+}
+
 TEST_F(Blankets, SeparateRatesKeepTheirRowsUnderTheProceduresOwnName) {
   const std::string report = PrintSummary(7, Return + F2);
   EXPECT_THAT(report, AllOf(Shows("New York Blanket Summary - Blanket Contents and Value Reporting - Seperate"),

@@ -126,7 +126,7 @@ TEST_F(StateRun, ANewEndorsementForgetsTheLastOnesChanges) {
   EXPECT_EQ(StoredStates()[0].Coverages[Property].ChangeMark, 0);
 }
 
-TEST_F(StateRun, ARequoteRunsEveryLineAndItsFollowUpAndRemakesTheMinimums) {
+TEST_F(StateRun, ARequoteRunsEveryLineAndItsFollowUp) {
   RateBothStates(Property, 100, 100);
   RateBothStates(Crime, 70, 80);
   ASSERT_EQ(policy_.Groups[Group::Property].Adjustment, 50);
@@ -145,8 +145,6 @@ TEST_F(StateRun, ARequoteRunsEveryLineAndItsFollowUpAndRemakesTheMinimums) {
 
   EXPECT_THAT(machine_.ReadFile("W:QV.PRT"),
               AllOf(Shows("Total Property Premium $400.00"), Shows("Total Crime Premium $30.00")));
-  EXPECT_EQ(StoredPolicy().Groups[Group::Property].Adjustment, 0);
-  EXPECT_EQ(StoredPolicy().Groups[Group::Crime].Adjustment, 70);
 }
 
 TEST_F(StateRun, ACancellationLeavesLiabilityToItsFollowUp) {
@@ -161,8 +159,7 @@ TEST_F(StateRun, ACancellationLeavesLiabilityToItsFollowUp) {
   ASSERT_EQ(Rate(cancel), "QNY.EEX");
   ASSERT_EQ(Rate(cancel), "LIABS.EXE");
   ASSERT_EQ(Resume(), Shell);
-  EXPECT_EQ(StoredPolicy().Groups[Group::Property].RpApAdjustment, 50);  // 250 x .5 - 75
-  EXPECT_EQ(StoredPolicy().Groups[Group::GeneralLiability].Status, ChangeStatus::Cancelled);
+  EXPECT_EQ(StoredPolicy().RpAp[Slot::Property], 75);
 }
 
 TEST_F(StateRun, ARenewalWithoutARevisionStartsNothing) {
