@@ -125,6 +125,7 @@ struct StateSet {
 struct CarriedFields {
   std::string AmountsText;
   std::array<std::int16_t, 2> AmountsIntegers{};
+  std::string RpApAmountsText;
   std::string DatesText;
   float DatesAmount = 0;
   std::int16_t DatesInteger = 0;

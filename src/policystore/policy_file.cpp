@@ -60,7 +60,7 @@ void LayRecord(Type type, Policy& policy, FirmFields& firm, auto record) {
     case Type::Amounts:
       return PolicyAmountsRecord{policy.Annual, policy.Carried}.Layout(record);
     case Type::RpApAmounts:
-      return PriorAmountsRecord{policy.RpAp}.Layout(record);
+      return PriorAmountsRecord{policy.RpAp, policy.Carried}.Layout(record);
     case Type::Detail:
       return PolicyDetailRecord{texts, firm.Name}.Layout(record);
     case Type::Coverages:

@@ -37,6 +37,12 @@ void LayHistoryDate(auto& record, int position, std::string& text) {
   text = bytes == None ? PolicyHistory::NoDate : DateText({bytes[0], bytes[1], bytes[2]});
 }
 
+// Another program's bytes, which need not be text: a zero byte at their end is no padding.
+void LayCarried(auto& record, int position, int width, std::string& bytes) {
+  record.Text(position, width, bytes);
+  bytes.erase(bytes.find_last_not_of(' ') + 1);
+}
+
 void LayAddress(auto& record, PostalAddress& address) {
   record.Text(3, 30, address.Street1);
   record.Text(33, 30, address.Street2);
@@ -98,25 +104,31 @@ struct PackageSectionRecord {
   }
 };
 
-struct PriorAmountsRecord {
-  PremiumSlots& Amounts;
-
-  void Layout(auto& record) {
-    record.Single(3, Amounts[Slot::PropertyEarthquake]);
-    record.Single(7, Amounts[Slot::TimeElementEarthquake]);
-    record.Single(11, Amounts[Slot::Further]);
-    record.Single(15, Amounts[Slot::FireFee]);
-  }
-};
+void LayExtraAmounts(auto& record, PremiumSlots& amounts) {
+  record.Single(3, amounts[Slot::PropertyEarthquake]);
+  record.Single(7, amounts[Slot::TimeElementEarthquake]);
+  record.Single(11, amounts[Slot::Further]);
+  record.Single(15, amounts[Slot::FireFee]);
+}
 
 struct PolicyAmountsRecord {
   PremiumSlots& Amounts;
   CarriedFields& Carried;
 
   void Layout(auto& record) {
-    PriorAmountsRecord{Amounts}.Layout(record);
-    record.TrimmedText(19, 104, Carried.AmountsText);
+    LayExtraAmounts(record, Amounts);
+    LayCarried(record, 19, 104, Carried.AmountsText);
     record.Int16s(123, Carried.AmountsIntegers);
+  }
+};
+
+struct PriorAmountsRecord {
+  PremiumSlots& Amounts;
+  CarriedFields& Carried;
+
+  void Layout(auto& record) {
+    LayExtraAmounts(record, Amounts);
+    LayCarried(record, 19, 108, Carried.RpApAmountsText);
   }
 };
 

@@ -171,7 +171,11 @@ bool IsBelowMinimum(const Policy& policy, Group group) { return AnnualTotal(poli
 
 void ComputeCoveragePremiumChange(Policy& policy, const PremiumChangeRules& rules) {
   for (const Group group : MinimumGroups) {
-    if (HasMinimum(policy, group, rules)) ComputeGroup(policy, group, rules);
+    if (HasMinimum(policy, group, rules)) {
+      ComputeGroup(policy, group, rules);
+    } else if (rules.ClearsAbsentGroups) {
+      policy.Groups[group].ClearAdjustments();
+    }
   }
 }
 

@@ -22,6 +22,7 @@ struct PremiumChangeRules {
   // business placed with a facility has no minimum of ours.
   bool FireFeeOnTop = true;
   bool FacilityExempt = true;
+  bool ClearsAbsentGroups = false;  // otherwise a group that is off the policy keeps its adjustments
 };
 
 // Brings each group on the policy up to its minimum, and works out the RP/AP of doing so.

@@ -25,21 +25,22 @@ std::optional<std::size_t> AskRevision(Screen& screen, std::string_view title, s
   return chosen;
 }
 
-// False when none was chosen.
+// False after F1 or F2.
 bool EditLossCostMultiplier(Coordinator& coordinator, int state) {
   StateRows& rows = coordinator.States[state];
-  const auto revisions =
-      ReadStateMultipliers(coordinator, state, std::nullopt).value_or(std::vector<LossCostRevisionRecord>());
+  const auto revisions = ReadStateMultipliers(coordinator, state, std::nullopt);
+  if (!revisions) return true;
+
   std::vector<std::string> items;
   int current = 0;
-  for (const LossCostRevisionRecord& revision : revisions) {
+  for (const LossCostRevisionRecord& revision : *revisions) {
     items.push_back(revision.DateText());
     if (revision.Number == rows.Coverages.MultiplierRecord()) current = Length(items);
   }
   const auto chosen = AskRevision(coordinator.Screen, "Change Loss Cost Revision", "LCM", std::move(items), current);
-  if (!chosen) return false;
+  if (!chosen) return !Declined(coordinator.Screen);
 
-  const LossCostRevisionRecord& revision = At(revisions, *chosen);
+  const LossCostRevisionRecord& revision = At(*revisions, *chosen);
   rows.Coverages.MultiplierRecord() = revision.Number;
   rows.MultiplierName = revision.Name;
   coordinator.Fire.UpdateState(state, [&](StateSummaryRecord& summary) {
@@ -49,7 +50,7 @@ bool EditLossCostMultiplier(Coordinator& coordinator, int state) {
   return true;
 }
 
-// Offers the line's states until a change has been made to one of them.
+// Offers the line's states again for as long as `change` is backed out of.
 void ChangeOneState(Coordinator& coordinator, const std::function<bool(int)>& change) {
   const Coverage line = coordinator.Line();
   const std::vector<int> states = StatesWhere([&](int state) { return coordinator.States[state].Involves(line); });

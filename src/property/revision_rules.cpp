@@ -38,6 +38,13 @@ void SharePropertyRecords(StateRows& state) {
   }
 }
 
+// Lists a multiplier revision, unless the list has its name for the policy's own type.
+void FormatRevisionDate(std::vector<LossCostRevisionRecord>& list, const LossCostRevisionRecord& revision,
+                        int policy_type) {
+  const std::string own_name = revision.NameForPolicyType(CodeOfDigit<char>(policy_type));
+  if (std::ranges::find(list, own_name, &LossCostRevisionRecord::Name) == list.end()) list.push_back(revision);
+}
+
 }  // namespace
 
 bool IsEligibleRevision(Coverage line, std::string_view program, std::string_view revision_id) {
@@ -83,10 +90,7 @@ void ApplyRevision(StateRows& state, const RevisionList& list, Coverage line, Re
 std::vector<LossCostRevisionRecord> WithoutSupersededNames(std::span<const LossCostRevisionRecord> revisions,
                                                            int policy_type) {
   std::vector<LossCostRevisionRecord> kept;
-  for (const LossCostRevisionRecord& revision : revisions) {
-    const std::string own_name = revision.NameForPolicyType(CodeOfDigit<char>(policy_type));
-    if (std::ranges::find(kept, own_name, &LossCostRevisionRecord::Name) == kept.end()) kept.push_back(revision);
-  }
+  for (const LossCostRevisionRecord& revision : revisions) FormatRevisionDate(kept, revision, policy_type);
   return kept;
 }
 

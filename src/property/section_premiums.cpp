@@ -22,11 +22,11 @@ void ReadProgramParameters(Coordinator& coordinator) {
 }
 
 void ComputePremiumChange(Policy& policy, const ModeFlags& flags) {
-  ClearAbsentGroups(policy);
   ComputeCoveragePremiumChange(policy, {.Cancel = flags.Has(Mode::Cancel),
                                         .Endorse = flags.Has(Mode::Endorse),
                                         .FireFeeOnTop = false,
-                                        .FacilityExempt = false});
+                                        .FacilityExempt = false,
+                                        .ClearsAbsentGroups = true});
 }
 
 void SetLineChangeStatus(Policy& policy, const ModeFlags& flags) {

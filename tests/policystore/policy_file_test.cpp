@@ -99,7 +99,7 @@ Policy FullPolicy() {
   policy.RevisionIds[Coverage::GeneralLiability] = "s07-96";
   policy.HighestLineNumbers[Coverage::GeneralLiability] = 11;
   policy.MultiplierName = "NY070196 LO1";
-  policy.Carried = {"kept", {8, 9}, "abcd", 2, 10, 3};
+  policy.Carried = {"kept", {8, 9}, "also", "abcd", 2, 10, 3};
   return policy;
 }
 
@@ -113,7 +113,7 @@ const std::vector<std::string> FullRecords{
     Record(18110, '\0', {{3, Half}, {7, Half}}),
     Record(18120, '\0', {{103, Int(150) + One + Two + Three + Four + Int(64)}, {123, "    "}}),
     Record(18130, ' ', {{3, Zero + Zero + Three + Four}, {19, "kept"}, {123, Int(8) + Int(9)}}),
-    Record(18140, ' ', {{3, Zero + Two + Zero + Zero}}),
+    Record(18140, ' ', {{3, Zero + Two + Zero + Zero}, {19, "also"}}),
     Record(18200, ' ', {{3, "Agency"}, {63, "2CPP"}, {74, "5New York(31)"}, {95, "01/02/0310/01/98"}, {111, Half},
                         {115, Int(6)}, {117, " *S/R"}, {122, Int(300)}, {124, Int(2)}, {126, "2"}}),
     Record(18210, '\0', {{73, "\x02" + Int(260) + "\x01" + Int(5) + "\x04" + Int(9) + "\x03"},

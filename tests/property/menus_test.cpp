@@ -72,7 +72,7 @@ TEST_F(Menus, TheOperatorsRevisionsReachALaterState) {
   revisions_.push_back(Revision("NY", Property, "s99", "01/01/99", "QNJ.EEX"));
   WriteLossCostFile(machine_.Files, "C:", {Filing("NY", "010195", "OLD"), Filing("NY", "010199", "OTHER", "2O1")});
   Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + Item(2) + ChangeRevision + "2" + F1 + "22" + ChangePmf + "22" +
-                                  ChangeLossCost + "1" + Return + "22" + F2);
+                                  ChangeLossCost + "1" + Return + ChangeLossCost + "22" + F2);
   EXPECT_THAT(machine_.Seen(),
               AllOf(Shows("* 2 - New York s99 01/01/99 s99 01/01/99"), Shows("not have any LCM revisions")));
 

@@ -93,6 +93,26 @@ TEST_F(StateRun, APolicyOfOneStateBecomesItsFirstStateAndLosesNothing) {
   EXPECT_EQ(Int16At(FireRecord(1), 134 + 2 * (NewYork + 1)), 1 << 7);
 }
 
+TEST_F(StateRun, WhatAStatesProgramLeavesBehindTheAmountsIsKept) {
+  policy_.Texts.TransactionCode = TransactionCode::NewEndorsement;
+  Begin(Mode::Endorse, Item(1) + Item(1) + F2);
+  // Records 5 and 6 hold the extra amounts of the two sides.
+  constexpr std::array Tails{4 * 128 + 19, 5 * 128 + 125};
+  std::string bytes = machine_.ReadFile("C:RGN00001");
+  for (const int position : Tails) PutInt16(bytes, position, 5);
+  machine_.WriteFile("C:RGN00001", bytes);
+
+  ASSERT_EQ(Resume(F2 + F2), Shell);
+  for (const int position : Tails) EXPECT_EQ(Int16At(machine_.ReadFile("C:RGN00001"), position), 5) << position;
+}
+
+TEST_F(StateRun, ASectionThatIsOffThePolicyLosesItsAdjustments) {
+  policy_.Groups[Group::Automobile] = policy_.Groups[Group::Garage] = {100, 40, 30, 1, 5};
+  ASSERT_EQ(Begin(Mode::RequoteCoverage, F2), Shell);
+  EXPECT_EQ(StoredPolicy().Groups[Group::Automobile], (CoverageGroup{100, 0, 0, 1, 0, ChangeStatus::OffPolicy}));
+  EXPECT_EQ(StoredPolicy().Groups[Group::Garage], (CoverageGroup{100, 40, 30, 1, 5, ChangeStatus::OffPolicy}));
+}
+
 TEST_F(StateRun, AStateThatRatesNothingIsDropped) {
   Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + F2);
   ASSERT_EQ(Resume(Item(1) + F2), "QNJ.EEX");
