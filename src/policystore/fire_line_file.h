@@ -38,7 +38,7 @@ struct BlanketChoices {
   std::int16_t TimeElementBlanketType = 0;
   std::int16_t TimeElementMethod = 0;
 
-  [[nodiscard]] bool Any() const { return BlanketProcedure != 0 || TimeElementBlanketType != 0; }
+  bool Any() const { return BlanketProcedure != 0 || TimeElementBlanketType != 0; }
 };
 
 inline constexpr int BlanketRowCount = 8;

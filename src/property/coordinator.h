@@ -28,12 +28,12 @@ struct Coordinator {
   Coordinator(const Coordinator&) = delete;
   Coordinator& operator=(const Coordinator&) = delete;
 
-  [[nodiscard]] bool Has(Mode mode) const { return HandOff.Flags.Has(mode); }
-  [[nodiscard]] bool HasAny(std::same_as<Mode> auto... modes) const { return HandOff.Flags.HasAny(modes...); }
-  [[nodiscard]] bool PrintsOnly() const { return HandOff.RunMode == RunMode::PrintOnly; }
+  bool Has(Mode mode) const { return HandOff.Flags.Has(mode); }
+  bool HasAny(std::same_as<Mode> auto... modes) const { return HandOff.Flags.HasAny(modes...); }
+  bool PrintsOnly() const { return HandOff.RunMode == RunMode::PrintOnly; }
 
   // The line being worked on; the policy level while there is none.
-  [[nodiscard]] Coverage Line() const { return CoverageOfRow(HandOff.CoverageRow).value_or(Coverage::PolicyLevel); }
+  Coverage Line() const { return CoverageOfRow(HandOff.CoverageRow).value_or(Coverage::PolicyLevel); }
   void SetLine(Coverage line) { HandOff.CoverageRow = static_cast<std::int16_t>(line); }
 
   qv::Machine& Machine;

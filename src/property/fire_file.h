@@ -26,16 +26,16 @@ class FireLineFile {
 
   void StoreHeader();
 
-  [[nodiscard]] bool HasLine(int state, Coverage line) const;
-  [[nodiscard]] bool HasAnyLine(int state) const;
+  bool HasLine(int state, Coverage line) const;
+  bool HasAnyLine(int state) const;
   void SetLine(int state, Coverage line, bool on);
   void SetHasBlankets(int state, bool on);
 
-  [[nodiscard]] StateSummaryRecord Totals() const;
+  StateSummaryRecord Totals() const;
   void StoreTotals(const StateSummaryRecord& totals);
 
-  [[nodiscard]] std::vector<StateSummaryRecord> States() const;
-  [[nodiscard]] std::optional<StateSummaryRecord> FindState(int state) const;
+  std::vector<StateSummaryRecord> States() const;
+  std::optional<StateSummaryRecord> FindState(int state) const;
   // Does nothing for a state without a record.
   void UpdateState(int state, const std::function<void(StateSummaryRecord&)>& change);
   // Gives a state that has no record an empty one.
@@ -47,15 +47,15 @@ class FireLineFile {
   void ClearChangeAmounts(StateCoverageTable& table);
 
   // The last record of the type; an empty one when there is none.
-  [[nodiscard]] BlanketRecord Blanket(FireRecordType type) const;
+  BlanketRecord Blanket(FireRecordType type) const;
 
   FireHeaderRecord Header;
 
  private:
   void CreateFireLineFile(std::string_view storage_id, const Policy& policy);
-  [[nodiscard]] std::vector<int> StateRecords() const;
-  [[nodiscard]] std::optional<int> RecordOfState(int state) const;
-  [[nodiscard]] StateSummaryRecord Summary(int number) const;
+  std::vector<int> StateRecords() const;
+  std::optional<int> RecordOfState(int state) const;
+  StateSummaryRecord Summary(int number) const;
 
   File file_;
 };
