@@ -8,8 +8,6 @@
 namespace qv {
 namespace {
 
-constexpr std::int16_t DefaultPlanCode = 2;
-
 // What earlier installations call the package policy type.
 constexpr std::string_view OldPackageTypeName = "SMP       ";
 

@@ -13,6 +13,9 @@ namespace qv {
 // The name under which the package policy type is known, whichever rating plan it has.
 inline constexpr std::string_view PackageTypeName = "SMP/CPP   ";
 
+// The plan code of a policy whose type has none of its own.
+inline constexpr std::int16_t DefaultPlanCode = 2;
+
 // Texts are blank-padded, as stored.
 struct InstallationRecord {
   static constexpr int Size = 384;

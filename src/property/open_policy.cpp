@@ -8,8 +8,6 @@
 namespace qv::property {
 namespace {
 
-constexpr std::int16_t UsualPlanCode = 2;
-
 ShellPolicyFile OpenShellPolicyFile(const Coordinator& coordinator) {
   return {coordinator.Machine.Files, coordinator.Installation.Drives.PolicyWork, coordinator.HandOff.StorageId};
 }
@@ -36,7 +34,7 @@ void LoadCoordinatorPolicy(Coordinator& coordinator) {
 
   if (coordinator.HandOff.RateDateBasis == RateDateBasis::None) {
     coordinator.HandOff.RateDateBasis = RateDateBasis::InceptionDate;
-    policy.Texts.PlanCode = UsualPlanCode;
+    policy.Texts.PlanCode = DefaultPlanCode;
   }
 }
 

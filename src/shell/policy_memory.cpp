@@ -17,15 +17,13 @@
 namespace qv::shell {
 namespace {
 
-constexpr std::int16_t UsualPlanCode = 2;
-
 Policy ReadyForShell(Policy policy) {
   for (CoverageEntry& row : policy.Coverages.Rows) {
     row.Pending = RatingKind::None;
     row.RevisionCount = 0;
   }
   policy.RpAp[Slot::Total] += policy.RpAp[Slot::Further];
-  if (policy.Texts.PlanCode == 0) policy.Texts.PlanCode = UsualPlanCode;
+  if (policy.Texts.PlanCode == 0) policy.Texts.PlanCode = DefaultPlanCode;
   if (policy.Texts.RatingPlan != RatingPlan::Simplified) policy.Texts.RatingPlan = RatingPlan::NonSimplified;
   return policy;
 }
