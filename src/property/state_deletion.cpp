@@ -2,6 +2,7 @@
 
 #include "policystore/revision_list.h"
 #include "property/lines.h"
+#include "services/dos_calls.h"
 #include "services/policy_files.h"
 
 namespace qv::property {
@@ -13,13 +14,12 @@ constexpr ByCoverage<std::string_view> LineFileLetters{{"", "P", "P", "P", "I", 
 void RemoveLineFile(const Coordinator& coordinator, int state) {
   const std::string& storage_id = coordinator.HandOff.StorageId;
   if (!IsStorageId(storage_id)) return;
-  try {
+  // Nothing refers to a file that stays behind.
+  DosResult([&] {
     coordinator.Machine.Files.RemoveIfPresent(coordinator.Installation.Drives.PolicyWork +
                                               std::string(LineFileLetters[coordinator.Line()]) +
                                               std::string(StateAt(state).PostalCode) + storage_id);
-  } catch (const RunError&) {
-    return;  // Nothing refers to a file that stays behind.
-  }
+  });
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "common/number_text.h"
 #include "common/text.h"
-#include "policystore/policy_transfer.h"
 #include "services/dos_calls.h"
 #include "services/packed_policy.h"
 #include "services/policy_files.h"
@@ -15,23 +14,18 @@
 #include "shell/screens.h"
 #include "shell/shell.h"
 #include "shell/storage_access.h"
+#include "shell/stored_policy_actions.h"
 
 namespace qv::shell {
 namespace {
 
 constexpr int OwnStatusCount = 6;
 
-bool Transfer(Shell& shell, std::string_view from, std::string_view to) {
-  const int error = TransferPolicyFiles(shell.Machine.Files, shell.HandOff.StorageId, from, to);
-  if (error != 0) ReportCopyError(shell.Screen, error);
-  return error == 0;
-}
-
 // A new policy whose session was cut off has never been home: the local drive has the only copy.
 bool RecoverFromLocalDrive(Shell& shell, std::string_view home, std::string_view local) {
   const std::string& storage_id = shell.HandOff.StorageId;
   const bool stranded = !HoldsPolicyFile(shell, home, storage_id) && HoldsPolicyFile(shell, local, storage_id);
-  return !stranded || Transfer(shell, local, home);
+  return !stranded || TransferOpenPolicy(shell, local, home);
 }
 
 void ReportUnpackError(Screen& screen, PackResult result) {
@@ -74,7 +68,7 @@ bool PullPolicy(Shell& shell) {
 
 bool PullToLocalDrive(Shell& shell, const std::string& home, const std::string& local) {
   const FileSystem& files = shell.Machine.Files;
-  if (Transfer(shell, home, local)) {
+  if (TransferOpenPolicy(shell, home, local)) {
     SetPolicyWorkDrive(shell, local);
     if (PullPolicy(shell)) return true;
   }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "common/dates.h"
-#include "policystore/policy_transfer.h"
 #include "policystore/request_queue.h"
 #include "policystore/storage_ids.h"
 #include "services/dos_calls.h"
 #include "services/operator_check.h"
 #include "services/packed_policy.h"
 #include "services/policy_files.h"
+#include "services/program_start.h"
 #include "shell/activity.h"
 #include "shell/policy_memory.h"
 #include "shell/screens.h"
@@ -61,10 +61,7 @@ bool ReturnToArea(Shell& shell, const StoredPolicy& policy) {
 
   const bool away =
       !IsSameDirectory(shell, policy.Directory, *home) && HoldsPolicyFile(shell, policy.Directory, storage_id);
-  if (const int error = away ? TransferPolicyFiles(shell.Machine.Files, storage_id, policy.Directory, *home) : 0) {
-    ReportCopyError(shell.Screen, error);
-    return false;
-  }
+  if (away && !TransferOpenPolicy(shell, policy.Directory, *home)) return false;
   SetPolicyWorkDrive(shell, *home);
   if (away) DeletePolicyFiles(shell.Machine.Files, policy.Directory, storage_id);
   return true;
@@ -175,7 +172,7 @@ bool PutPolicyBack(Shell& shell) {
   ReleasePolicyLock(shell);
   CapturePrinter(shell.Machine.Residents, shell.Installation.Options, policy.Place.StorageId, CaptureOperation::End);
   shell.Policy.Texts.RatingPlan = RatingPlan::None;
-  SendKeyRecorderCommand(shell.Machine.Residents, "00CW0  ");
+  SendKeyRecorderCommand(shell.Machine.Residents, PlanLaunchCode(static_cast<char>(RatingPlan::None)));
   return true;
 }
 

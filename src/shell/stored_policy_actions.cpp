@@ -118,6 +118,12 @@ void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, 
   } while (result == PackResult::WriteFailed && !shell.Screen.Back());  // The operator has put in a new disk.
 }
 
+bool TransferOpenPolicy(Shell& shell, std::string_view from, std::string_view to) {
+  const int error = TransferPolicyFiles(shell.Machine.Files, shell.HandOff.StorageId, from, to);
+  if (error != 0) ReportCopyError(shell.Screen, error);
+  return error == 0;
+}
+
 void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPolicy& logged) {
   const PolicyPlace& place = policy.Place;
   // An entry whose storage ID is damaged has no files that we could name, but it can still leave the catalog.

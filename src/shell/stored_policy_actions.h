@@ -25,6 +25,10 @@ std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catal
 // reported. The answer is F1 when the operator gives up or there is no room.
 void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string_view target_catalog);
 
+// Replaces the open policy's files in one directory with those in another. False when the operator has been told that
+// it failed.
+bool TransferOpenPolicy(Shell& shell, std::string_view from, std::string_view to);
+
 // When a file cannot be deleted the operator is told, and the slot stays.
 void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPolicy& logged);
 
