@@ -10,7 +10,8 @@
 namespace qv::experience {
 namespace {
 
-// The state's plan record, and the companion that its plan may need.
+// The state's plan record, and the companion that its plan may need. Without its companion a plan keeps its own
+// maximum.
 struct PlanRecords {
   std::optional<PlanFileRecord> First;
   std::optional<PlanFileRecord> Companion;
@@ -45,6 +46,7 @@ std::optional<PlanFileRecord> ReadPlanDetails(Session& session, const std::strin
 
 void RateExperience(Session& session, PlanRecords& plans, StateRating& rating) {
   if (const std::optional<std::string> key = CompanionKey(rating.PlanId, rating.PlanKey, rating.Line)) {
+    // A missing companion is reported, and rates nothing: from empty data its part would divide by a ratio of 0.
     plans.Companion = ReadPlanDetails(session, *key, rating);
   }
   const std::optional<RatingResults> results = AtStep(StatementLine::RateByPlan, [&] {

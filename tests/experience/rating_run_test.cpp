@@ -6,6 +6,7 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 class RatingRun : public Desk {
  protected:
@@ -86,6 +87,31 @@ TEST_F(RatingRun, ACompanionBringsItsOwnMaximumAndAMissingOneLeavesItsPartAtZero
   Run("243");
   EXPECT_EQ(Shown(), "Credit 0.000 0.050");
   EXPECT_EQ(machine_.ScreenRow(16), "Experience Modification Credit                    0.100   ( 0.900)");
+}
+
+// Rated from empty plan data instead, the public risks would be divided by an expected ratio of 0.
+TEST_F(RatingRun, AMissingPublicCompanionIsReportedAndRatesNothing) {
+  const struct {
+    const char* Id;
+    Line Rated;
+    RawBytes Plan;
+    const char* Keys;
+  } cases[] = {{"19-306-001", Line::AutoLiability, FlatLiabilityPlan(), "243\r"},
+               {"21-306-001", Line::AutoPd, FlatDamagePlan(), "343\r"}};
+  for (const auto& plan : cases) {
+    machine_.Files.RemoveIfPresent("C:EXPIDX00.NDX");
+    revisions_.clear();
+    plans_.clear();
+    AddRevision("NY", plan.Id);
+    AddPlan(plan.Id, plan.Plan, 10);
+    StorePublicRisks(plan.Rated);
+    const std::size_t seen_before = machine_.Seen().size();
+    Run(plan.Keys);
+    const std::string seen = machine_.Seen().substr(seen_before);
+    EXPECT_THAT(seen, HasSubstr("record not found for NY")) << plan.Id;
+    EXPECT_THAT(seen, Not(HasSubstr("Error"))) << plan.Id;
+    EXPECT_EQ(Shown(), "Credit 0.000 0.100") << plan.Id;
+  }
 }
 
 TEST_F(RatingRun, ATypedCredibilityServesEveryStateButOnlyThisRun) {
