@@ -41,6 +41,20 @@ TEST(InstallerTest, WritesEachDesksWorkFile) {
   EXPECT_EQ(machine.ReadFile("C:QVUSER.UTL"), "0,GALPER01.EXE,Policy Selection\r\n");
 }
 
+// Positions 27-28 of the header give the first record of general liability, coverage row 7: 13 + 2 x 7.
+TEST(InstallerTest, AFilingWithoutLiabilityMultipliersSaysThatItHasNone) {
+  TestMachine machine;
+  ASSERT_TRUE(Install(machine, SampleWith("multipliers.txt", "NYSC0195.LCM | 000 ", "NJSC0195.LCM | 000 ")));
+
+  const std::string without = machine.ReadFile("C:LOSSCOST\\NYSC0195.LCM");
+  ASSERT_EQ(without.size(), 384U);
+  EXPECT_EQ(Int16At(without, 27), 0);
+  EXPECT_EQ(TextAt(without, 108 + 8 * 7, 8), "01/01/95");
+  const std::string with = machine.ReadFile("C:LOSSCOST\\NJSC0195.LCM");
+  ASSERT_EQ(with.size(), 3 * 384U);
+  EXPECT_EQ(Int16At(with, 27), 2);
+}
+
 TEST(InstallerTest, ChangesNothingWhenARowIsBad) {
   const struct {
     std::string File, Text, Replacement, Reason;

@@ -67,7 +67,8 @@ std::optional<LossCostMultiplierRecord> LossCostMultiplierFile::Search(int terri
 void LossCostMultiplierFile::Write(const FileSystem& files, std::string_view path, Coverage coverage,
                                    std::string_view effective_date,
                                    const std::vector<LossCostMultiplierRecord>& records) {
-  std::string bytes = Encode(MultiplierHeader{coverage, 2, std::string(effective_date)});
+  const std::int16_t first = records.empty() ? 0 : 2;
+  std::string bytes = Encode(MultiplierHeader{coverage, first, std::string(effective_date)});
   for (const LossCostMultiplierRecord& record : records) bytes += Encode(record);
   files.Replace(path, bytes);
 }
