@@ -8,6 +8,7 @@
 #include "glrating/library/rate_files.h"
 #include "policystore/policy_file.h"
 #include "sample.h"
+#include "screen/markup.h"
 #include "standins/glsetup/setup.h"
 #include "standins/glsetup/transaction.h"
 #include "standins/installer.h"
@@ -133,6 +134,28 @@ TEST_F(LiabilitySetUpTest, GivesTheManualsFigures) {
   };
   EXPECT_THAT(rates(14010), testing::ElementsAre(4000, 3000, 2500, 2000, 500));
   EXPECT_EQ(rates(99060).back(), 1000);
+}
+
+// Each prompt that the programs are handed, from the first column and with every insert as long as the longest name
+// of a limit ("Each Occurrence", "Combined Single"), keeps its words and numbers whole at the screen's edge.
+TEST_F(LiabilitySetUpTest, NoPromptBreaksAWordAtTheEdgeOfTheScreen) {
+  Run();
+  ScreenTables tables = state_.ScreenTables.Unpack();
+  for (const char insert : {'W', 'X', 'Y', 'Z'}) tables.MarkupText(insert) = std::string(15, insert);
+  Console& console = machine_.Console;
+  for (int field = 0; field < ScreenTables::FieldCount; ++field) {
+    console.Clear();
+    console.Locate(5, 1);
+    MarkupPlace place;
+    PrintMarkup(console, tables, tables.Prompt(FieldNumber(field)), place);
+    for (int row = 1; row < ScreenRows; ++row) {
+      const bool runs_on = Length(machine_.ScreenRow(row)) == ScreenColumns && !machine_.ScreenRow(row + 1).empty() &&
+                           machine_.ScreenRow(row + 1).front() != ' ';
+      EXPECT_FALSE(runs_on) << "field " << field << ":\n"
+                            << machine_.ScreenRow(row) << '\n'
+                            << machine_.ScreenRow(row + 1);
+    }
+  }
 }
 
 TEST_F(LiabilitySetUpTest, SendsUnattendedRunsToTheRatingProgram) {

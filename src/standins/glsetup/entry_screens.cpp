@@ -144,7 +144,7 @@ void DefineCoveragePrompts(ScreenTables& screens, const gl::GlSharedState& state
        R"(The premium is now \3\W\0, with a target factor of \3\X\0.\ \E the \1Target Premium \0in dollars)", Amount},
       {Field::TargetOutOfReach, R"(\3The target is too \W\0\ \ Only a target factor from .1 to 5 is allowed.)",
        Message},
-      {Field::TargetTooSmall, R"(\3The target must be above \W\0, the premium of the manually rated coverages.)",
+      {Field::TargetTooSmall, R"(\3The target must be above \W\0,\ the premium of the manually rated coverages.)",
        Message},
   });
 }
@@ -164,7 +164,7 @@ void DefineSublinePrompts(ScreenTables& screens, const gl::GlSharedState& state)
       {Field::LimitForm, R"(\S the \1Kind of Limits\0)",
        Menu({"Combined Single Limit", "Split Limits, for bodily injury and for property damage"})},
       {Field::LimitList, R"(\S the \1\X \0limit (\W))", ListedByProgram},
-      {Field::TypedLimit, R"(\E the \1\X \0limit (\W) in dollars, from 1,000 to 32,000,000)", Amount},
+      {Field::TypedLimit, R"(\E the \1\X \0limit (\W)\ in dollars, from 1,000 to 32,000,000)", Amount},
       {Field::LimitsOutOfOrder,
        R"(\3The aggregate cannot be below the limit for each occurrence.\0\ \ )"
        R"(Each Occurrence  \W\ Aggregate        \X)",
