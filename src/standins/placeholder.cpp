@@ -11,11 +11,20 @@ bool RatesCoverage(ActionCode action) {
          action == ActionCode::StateReturn;
 }
 
-std::string ProductName(const HandOff& hand_off) {
-  if (const auto coverage = CoverageOfRow(hand_off.CoverageRow); coverage && RatesCoverage(hand_off.ActionCode)) {
-    return "The " + std::string(CoverageName(*coverage)) + " rating program";
-  }
-  switch (hand_off.ActionCode) {
+// A line's program that starts the next coverage of a pass leaves the hand-off file naming the one that the pass
+// began with. The coverage to stand in for is then the first that is still pending.
+std::optional<Coverage> CoverageStoodFor(const StandIn& placeholder) {
+  const std::optional<Coverage> named = CoverageOfRow(placeholder.HandOff.CoverageRow);
+  if (!RatesCoverage(placeholder.HandOff.ActionCode)) return std::nullopt;
+  const std::optional<Policy> policy = placeholder.PolicyFile().Read();
+  if (!policy || (named && policy->Coverages[*named].IsPending())) return named;
+  const std::optional<Coverage> next = FirstPending(policy->Coverages);
+  return next ? next : named;
+}
+
+std::string ProductName(ActionCode action, std::optional<Coverage> coverage) {
+  if (coverage) return "The " + std::string(CoverageName(*coverage)) + " rating program";
+  switch (action) {
     case ActionCode::CreateForms:
     case ActionCode::FillInForms:
     case ActionCode::DravimaxDataEntry:
@@ -36,9 +45,9 @@ std::string ProductName(const HandOff& hand_off) {
 
 void RunPlaceholder(Machine& machine) {
   StandIn placeholder(machine, "Not Installed");
-  const HandOff& hand_off = placeholder.HandOff;
-  if (RatesCoverage(hand_off.ActionCode)) placeholder.ClearPendingMark(hand_off.CoverageRow);
-  placeholder.Tell(ProductName(hand_off) +
+  const std::optional<Coverage> coverage = CoverageStoodFor(placeholder);
+  if (coverage) placeholder.ClearPendingMark(RowNumber(*coverage));
+  placeholder.Tell(ProductName(placeholder.HandOff.ActionCode, coverage) +
                    " is not installed.\rIt is no part of Quorvanta; this screen stands in for it.");
   placeholder.StartReturnProgram();
 }

@@ -14,6 +14,12 @@ Screen OfficeScreen(Machine& machine, const WorkRecord& work, std::string_view t
   return screen;
 }
 
+std::optional<Coverage> FirstPending(const CoverageTable& table) {
+  const auto* row = std::ranges::find_if(RatedCoverageRows, [&](Coverage each) { return table[each].IsPending(); });
+  if (row == RatedCoverageRows.end()) return std::nullopt;
+  return *row;
+}
+
 StandIn::StandIn(qv::Machine& machine, std::string_view title)
     : Machine(machine),
       Work(ReadWorkFile(machine.Files, RequireWorkDrive(machine.Environment))),

@@ -1,6 +1,7 @@
 // What every stand-in that the suite starts needs: the desk's files, a screen, and the way back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace qv::standins {
 
 // A screen in the office's colours and box characters.
 Screen OfficeScreen(Machine& machine, const WorkRecord& work, std::string_view title);
+
+// The coverage whose program a pass over the policy starts next.
+std::optional<Coverage> FirstPending(const CoverageTable& table);
 
 class StandIn {
  public:

@@ -1,7 +1,5 @@
 #include "standins/state_program.h"
 
-#include <algorithm>
-
 #include "common/layout.h"
 #include "common/revision_records.h"
 #include "common/rounding.h"
@@ -24,12 +22,6 @@ struct Figures {
 };
 
 bool HasLineFile(Coverage line) { return line == Coverage::Property || line == Coverage::TimeElement; }
-
-std::optional<Coverage> FirstPending(const CoverageTable& table) {
-  const auto* row = std::ranges::find_if(RatedCoverageRows, [&](Coverage each) { return table[each].IsPending(); });
-  if (row == RatedCoverageRows.end()) return std::nullopt;
-  return *row;
-}
 
 // False when the operator backs out.
 bool AskFigures(Screen& screen, const Policy& policy, Coverage line, Figures& figures) {

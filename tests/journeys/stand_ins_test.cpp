@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "policystore/policy_file.h"
+#include "support/liability_steps.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 
@@ -140,6 +142,34 @@ TEST(Placeholder, LeavesAnotherLineOffThePolicyAndNotPending) {
   EXPECT_EQ(policy[table + 45], 0);
   clerk.Press(Return);
   clerk.See("Select Coverage");
+}
+
+// General liability starts the next coverage of a pass itself, and leaves the hand-off file naming its own.
+TEST(Placeholder, NamesTheCoverageThatAPassHasReached) {
+  Office office;
+  office.Replace("programs.txt", "VEHICLES.EEX | placeholder", "VEHICLES.EEX | statepremium");
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  clerk.Press("For Next Page", F3);
+  clerk.Choose("Commercial Auto");
+  clerk.Answer("Annual Premium", "90");
+  ChooseLiability(clerk);
+  PassCoverageQuestions(clerk);
+  StartPremises(clerk);
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  clerk.Press(F2);
+  clerk.Press("Item to Change", F2);
+  LeaveCoverageMenu(clerk);
+
+  office.Link("C:VEHICLES.EEX", "placeholder");  // The automobile program has since been taken away.
+  clerk.Choose("Print Entire Policy");
+  clerk.Choose("Coverage Totals");
+  clerk.Press(F2);
+  clerk.Press("The Commercial Auto rating program is not installed", Return);
+  clerk.See("Print Entire Policy");
+  const Policy policy = DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)"));
+  EXPECT_FALSE(policy.Coverages[Coverage::CommercialAuto].IsPending());
 }
 
 }  // namespace
