@@ -34,16 +34,21 @@ void UpdateDirtyWord(GlSharedState& state, ClassLine& line) {
   if (dirty.Any()) MarkRated(state, line);
 }
 
-// A line that the transaction does not touch has no pro-rata factor, and so no return or additional premium.
+// A line deleted before this transaction has no pro-rata factor, and so no return or additional premium.
 void SetProRataFactor(GlSharedState& state, ClassLine& line) {
   if (state.IsFullTermTransaction()) return;
   const LineStatus status = StatusOf(state, line);
   ForPremiumChains(state, line, [&](Chain& chain) {
-    if (status != LineStatus::Unchanged && status != LineStatus::DeletedEarlier) {
-      return SetItem(chain.ProRataFactor, state.PolicyDates.ProRataFactor, state.ForceRecompute);
+    if (status == LineStatus::Unchanged || status == LineStatus::DeletedEarlier) {
+      chain.MinimumAdjustment = chain.FinalPremium = chain.Change = chain.ProRataFactor = chain.ProRatedPremium = 0;
     }
-    chain.MinimumAdjustment = chain.FinalPremium = chain.Change = chain.ProRataFactor = chain.ProRatedPremium = 0;
-    if (status == LineStatus::DeletedEarlier) chain.PriorPremium = 0;
+    if (status == LineStatus::DeletedEarlier) {
+      chain.PriorPremium = 0;
+      return;
+    }
+    // A line that the transaction leaves alone is pro-rated too: its final premium moves when its subline's minimum
+    // premium comes or goes, and that move is owed or returned. Where nothing moved, it comes to nothing.
+    SetItem(chain.ProRataFactor, state.PolicyDates.ProRataFactor, state.ForceRecompute);
   });
 }
 

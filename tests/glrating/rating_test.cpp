@@ -80,6 +80,8 @@ struct Line {
   float Premium;
   float Minimum;
   bool HasCombinedMinimum = false;
+  LineStatus Status = LineStatus::FullTerm;
+  float Prior = 0;  // the final premium before the transaction
 };
 
 // Lines whose factors stand, so that nothing is looked up.
@@ -95,7 +97,9 @@ class RatedLines : RateBook {
                             .BasisCode = 1,
                             .TableListedMinimum = given.HasCombinedMinimum};
       line.PremiumChain = {PlainChain(1, given.Premium), PlainChain(given.Minimum, 1)};
-      State.LineIndex[Length(Lines)].Status = State.PolicyIntegers.SublineStatus[given.Subline] = LineStatus::FullTerm;
+      line.PremiumChain.Premium.PriorPremium = given.Prior;
+      State.LineIndex[Length(Lines)].Status = given.Status;
+      State.PolicyIntegers.SublineStatus[given.Subline] = LineStatus::FullTerm;
     }
   }
 
@@ -155,6 +159,62 @@ TEST(MinimumPremium, IsCarriedByOneLine) {
     std::ranges::reverse(coverage.Lines);
     coverage.Rate();
     EXPECT_EQ(coverage.Total(), sum);
+  }
+}
+
+TEST(ReturnOrAdditionalPremium, IsEachLinesChangeOfFinalPremiumProRated) {
+  using enum Subline;
+  using enum LineStatus;
+  using TransactionCode::Cancellation;
+  using TransactionCode::NewEndorsement;
+  const struct {
+    TransactionCode Kind;
+    float Factor;
+    std::vector<Line> Lines;
+    std::vector<float> ProRated;
+    std::vector<LineStatus> Statuses;
+  } cases[] = {
+      // The first line carried the minimum of 100. The second, raised to 114, brings the subline to 128: the first
+      // falls from 100 to 14 and returns -86 x .5 = -43, the second is charged 114 x .5 = 57: 14 in all, half of 28.
+      {NewEndorsement,
+       0.5F,
+       {{Premises, 14, 100, false, Unchanged, 100}, {Premises, 114, 50, false, Rated}},
+       {-43, 57},
+       {Rated, Rated}},
+      // Each line is rounded by itself: -21.5 goes to -21 and 28.5 to 29.
+      {NewEndorsement,
+       0.25F,
+       {{Premises, 14, 100, false, Unchanged, 100}, {Premises, 114, 50, false, Rated}},
+       {-21, 29},
+       {Rated, Rated}},
+      // A line whose final premium stays adds nothing, and stays unchanged: the other's 60 - 40 = 20 x .5.
+      {NewEndorsement,
+       0.5F,
+       {{Premises, 150, 100, false, Unchanged, 150}, {Premises, 60, 50, false, Rated, 40}},
+       {0, 10},
+       {Unchanged, Rated}},
+      // A cancellation charges the minimum once more, on the line that carries it, and is owed a quarter of it.
+      {Cancellation,
+       0.25F,
+       {{Premises, 14, 100, false, Deleted}, {Premises, 50, 50, false, Deleted}},
+       {25, 0},
+       {Deleted, Deleted}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    RatedLines coverage(test.Lines);
+    coverage.State.TransactionKind = test.Kind;
+    coverage.State.PolicyDates.ProRataFactor = test.Factor;
+    coverage.Rate();
+    std::vector<float> pro_rated;
+    std::vector<LineStatus> statuses;
+    for (const ClassLine& line : coverage.Lines) {
+      pro_rated.push_back(line.PremiumChain.Premium.ProRatedPremium);
+      statuses.push_back(coverage.State.LineIndex[line.BatchIntegers.LineNumber].Status);
+    }
+    EXPECT_EQ(pro_rated, test.ProRated);
+    EXPECT_EQ(statuses, test.Statuses);
+    EXPECT_EQ(coverage.State.PremiumSummary.ProRated.Total, test.ProRated[0] + test.ProRated[1]);
   }
 }
 
