@@ -156,6 +156,7 @@ void SetFinalPremiums(GlSharedState& state, ClassLine& line) {
   const bool carries = state.SublineMinimumTable[integers.Subline].CarryingLine == integers.LineNumber;
   SetFinalPremium(state, line, chains.Premium, carries ? std::optional(chains.Minimum.Premium) : std::nullopt);
 
+  // The second premium goes as the first: a deleted line is charged it in a cancellation only.
   chains.Second.Change = 0;
   if (CanHaveSecondPremium(state, line)) SetFinalPremium(state, line, chains.Second, std::nullopt);
 }

@@ -195,6 +195,12 @@ TEST_F(Factors, ADeletedLineReturnsBothItsPremiums) {
   state.LineIndex[1].Status = LineStatus::Deleted;
   Rate();
   EXPECT_EQ(state.PremiumSummary.Sublines[Subline::OwnersContractors].ProRated, -1500);
+
+  // Only a cancellation charges a deleted line once more, both premiums, and is owed their share: 3000 x .5.
+  state.TransactionKind = TransactionCode::Cancellation;
+  line.PremiumChain.Premium.PriorPremium = line.PremiumChain.Second.PriorPremium = 0;
+  Rate();
+  EXPECT_EQ(state.PremiumSummary.Sublines[Subline::OwnersContractors].ProRated, 1500);
 }
 
 TEST_F(Factors, ALineWithoutExposureCostsNothingButItsMinimum) {
