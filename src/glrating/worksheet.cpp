@@ -16,6 +16,7 @@ namespace qv::gl {
 namespace {
 
 bool IsPackage(const GlSharedState& state) { return state.FixedOptionSwitch > 1; }
+bool IsMonoline(const GlSharedState& state) { return state.FixedOptionSwitch == 1; }
 
 void PrintHeader(Report& report, const Session& session) {
   const GlSharedState& state = session.State;
@@ -152,7 +153,7 @@ void PrintFullWorksheet(RatingRun& run, Report& report, WorksheetForm form) {
   PrintHeader(report, run);
   PrintPolicyForm(report, state);
   PrintCodes(report, state);
-  if (IsPackage(state)) PrintPackageGroup(report, state);
+  if (!IsMonoline(state)) PrintPackageGroup(report, state);
   PrintRmfSection(report, state, RmfListing::Applied);
   PrintFlaggedFactors(report, state);
   for (const Subline subline : Sublines) {

@@ -1,11 +1,15 @@
 // What both programs do with their files, their errors and the way out.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <vector>
+
 #include "common/layout.h"
 #include "common/revision_records.h"
 #include "common/text.h"
 #include "glrating/library/step_exit.h"
 #include "glrating/rating_program.h"
+#include "glrating/worksheet.h"
 #include "policystore/policy_file.h"
 #include "support/test_machine.h"
 
@@ -109,6 +113,22 @@ TEST_F(GlSession, MissingMultipliersAreReported) {
   EXPECT_FALSE(session.State.LossCostMultiplierSwitch);
   EXPECT_TRUE(machine.AllKeysRead());
   EXPECT_THAT(machine.Seen(), AllOf(HasSubstr("NOT FOUND FOR TERRITORY  2"), HasSubstr("DOES NOT CONTAIN")));
+}
+
+TEST_F(GlSession, TheWorksheetNamesThePackageGroupUnlessThePolicyIsMonoline) {
+  state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
+  state.HandOffIntegers.PrintDestination = PrintDestination::Printer;
+  state.HandOffIntegers.PrintSections.Set(print_section::Detailed);
+  state.ControlIntegers.Output = true;
+  state.PrintPictures = {.Factor = "##.###", .Whole = "#########", .Premium = "$$##,###,###"};
+  state.PackageGroupNames[0] = "Retail";
+  for (const auto& [kind, named] : {std::pair{0, true}, {1, false}, {2, true}}) {
+    state.FixedOptionSwitch = static_cast<std::int16_t>(kind);
+    const std::size_t printed_before = machine.Printed().size();
+    HandOver();
+    EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
+    EXPECT_EQ(machine.Printed().find("Package Group: Retail", printed_before) != std::string::npos, named) << kind;
+  }
 }
 
 TEST_F(GlSession, TheExitRecordsTheCoverageAndStartsTheNextOnePending) {
