@@ -115,6 +115,24 @@ TEST_F(GlSession, MissingMultipliersAreReported) {
   EXPECT_THAT(machine.Seen(), AllOf(HasSubstr("NOT FOUND FOR TERRITORY  2"), HasSubstr("DOES NOT CONTAIN")));
 }
 
+TEST_F(GlSession, ALinesMultiplierDoesNotHangOnTheLinesBeforeIt) {
+  LossCostMultiplierRecord city{.Row = Liability, .Territory = "001"};
+  LossCostMultiplierRecord elsewhere{.Row = Liability, .Territory = "000"};
+  city.AtPosition(16) = 1.5F;
+  elsewhere.AtPosition(16) = 1.25F;
+  LossCostMultiplierFile::Write(machine.Files, "C:LCM", Liability, "01/01/97", {city, elsewhere});
+  state.LossCostMultiplierSwitch = true;
+  HandOver(machine.Files.Open("C:LCM", OpenMode::Read));
+  Session session(machine, "RBA");
+  session.CheckMultipliers();
+
+  // Territory 0 takes the first record, and territory 4 the one for every territory.
+  const std::map<int, float> multipliers{{0, 1.5F}, {1, 1.5F}, {4, 1.25F}};
+  for (const std::vector<int>& order : {std::vector{1, 4, 0}, {4, 1, 0}, {4, 0, 1}}) {
+    for (const int territory : order) EXPECT_EQ(session.FindMultiplier(territory, 16), multipliers.at(territory));
+  }
+}
+
 TEST_F(GlSession, TheWorksheetNamesThePackageGroupUnlessThePolicyIsMonoline) {
   state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
   state.HandOffIntegers.PrintDestination = PrintDestination::Printer;

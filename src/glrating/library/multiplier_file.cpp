@@ -46,6 +46,8 @@ bool LossCostMultiplierFile::SelectCoverage(Coverage coverage) {
 }
 
 const std::optional<LossCostMultiplierRecord>& LossCostMultiplierFile::Find(int territory) {
+  // The record in hand is taken again only for the territory it was found for, not for any that it would serve: a
+  // record for every territory would otherwise stand in for a later line's own, and lines would differ by their order.
   if (territory != last_territory_) {
     last_found_ = Search(territory);
     last_territory_ = territory;
