@@ -16,12 +16,13 @@ namespace {
 int AskSection(Session& session, FlagWord chosen, bool deleting) {
   ScreenTables& tables = session.Screen.Tables;
   Question question{.KeyLabel1 = Field::SecondRunTimeHint, .FlaggedItems = chosen};
-  std::string hint = R"(  \1\S \0Type)" + Blanks(11);
+  // The blanks at the end clear whatever longer hint stood there before.
+  std::string hint = R"(  \1\S \0Type)" + Blanks(30);
   if (deleting) {
-    hint = R"(  \5\Q \0Type)" + Blanks(11) + tables.Prompt(Field::Done);
+    hint = R"(  \5\Q \0Type)" + Blanks(11) + tables.Prompt(Field::Done) + Blanks(23);
     question.KeyLabel2 = Field::RunTimeHint;
   } else if (chosen.Any()) {
-    hint += R"(To \1Print\0 \J \1F2     \0To \1\Q \0\J \1F3)";
+    hint = Left(hint, 24) + R"(To \1Print\0 \J \1F2     \0To \1\Q \0\J \1F3)";
     question.KeyLabel2 = question.KeyLabel3 = Field::RunTimeHint;
   }
   tables.Prompt(Field::SecondRunTimeHint) = hint;
