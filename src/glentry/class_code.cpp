@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "glentry/asking.h"
 #include "glentry/rules.h"
+#include "glentry/statuses.h"
 #include "glrating/library/rules.h"
 
 namespace qv::glentry {
@@ -45,6 +46,9 @@ void PrintCodeList(const Session& session, const std::vector<ClassTableEntry>& e
                  PrintedNumber(entry.ClassCode) + TrimRight(Left(entry.Description, ListedWidth)) + "\n");
   }
   screen.Print(Color::Normal, rule);
+  // Blank rows wipe out what a longer page left below.
+  for (int row = Length(entries); row < PageSize; ++row)
+    screen.Print(Color::Normal, std::string(RuleWidth, ' ') + "\n");
 }
 
 // The number of the chosen line; 0 for Return and the function keys. An empty page answers F1.
@@ -87,10 +91,17 @@ std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassR
   return chosen;
 }
 
-// Leaves a code or a search key in `text`. False for F1 and F2.
-bool AskCodeOrKey(Session& session, CodeUse use, std::string& text) {
+std::optional<ClassTableEntry> FindClassCode(const Session& session, const ClassRateTableFile& table, float code) {
+  const Screen& screen = session.Screen;
+  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText('P') + "\n");
+  screen.Select(Color::Emphasis);
+  return table.FindClassCode(code);
+}
+
+// Leaves a code or a search key in `text`. False for F1 and F2, which ends the entry of a subline that has lines.
+bool AskCodeOrKey(Session& session, CodeUse use, Subline subline, std::string& text) {
   Question question{.KeyLabel1 = Field::ClassCodeHint};
-  if (use == CodeUse::FurtherLine) question.KeyLabel2 = Field::Done;
+  if (use != CodeUse::Change && !LinesInForce(session.State, subline).empty()) question.KeyLabel2 = Field::Done;
   while (AskAboutLine(session, Field::ClassCode, text, question) && !session.Screen.Done()) {
     text = session.Screen.Answer();
     const double code = NumberValue(text);
@@ -160,10 +171,9 @@ bool ClassCodeDialogue(const OpenLine& line, CodeUse use) {
   const ClassRateTableFile table = OpenClassTable(session);
   std::string text = line.Singles.ClassCode > 0 ? NumberText(line.Singles.ClassCode) : "";
 
-  while (AskCodeOrKey(session, use, text)) {
-    const bool searching = NumberValue(text) <= 0;
-    const auto entry =
-        searching ? ChooseFromCodeList(session, table, subline, text) : table.FindClassCode(SingleValue(text));
+  while (AskCodeOrKey(session, use, subline, text)) {
+    const auto entry = NumberValue(text) <= 0 ? ChooseFromCodeList(session, table, subline, text)
+                                              : FindClassCode(session, table, SingleValue(text));
     if (session.Screen.Done()) return false;
     if (session.Screen.Back()) continue;
 

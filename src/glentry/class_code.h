@@ -20,7 +20,8 @@ struct CodeListPage {
 CodeListPage SearchClassCodes(const gl::ClassRateTableFile& table, Subline subline, std::string_view key,
                               int first_record);
 
-enum class CodeUse { FirstOfSubline, FurtherLine, Change };
+// Lines are entered page by page; a line's class is changed in its own field, which cannot be left with F2.
+enum class CodeUse { Entry, Change };
 
 // Asks until the line has a class that its subline may write, or one that the operator insists on. Returns false after
 // F1 or F2, with the line as it was. A stored line that keeps its class is left as it is too.

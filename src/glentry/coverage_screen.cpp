@@ -81,9 +81,7 @@ bool RecalculateCoverage(Session& session) {
   GlSharedState& state = session.State;
   if (!RequestRecalculation(session, state.ControlIntegers.GlobalRecompute)) return false;
   state.PremiumSummary.PackageFactor = 1;
-  for (gl::Deductible& deductible : state.LimitTables) {
-    if (deductible.Kind == gl::DeductibleKind::None) deductible.Code = gl::NoDeductibleCode;
-  }
+  DropDeductiblesWithoutTable(state);
   RefreshOptionFactors(state);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "glentry/asking.h"
 #include "glentry/changes.h"
 #include "glentry/factor_form.h"
+#include "glentry/rules.h"
 #include "screen/steps.h"
 
 namespace qv::glentry {
@@ -19,7 +20,6 @@ using gl::Deductible;
 using gl::DeductibleKind;
 
 constexpr int Ten = 10;
-constexpr std::int16_t BasisWithoutTable = 1;
 
 Deductible LoadDeductibleToCurrent(const GlSharedState& state, Subline subline) { return state.LimitTables[subline]; }
 
@@ -52,11 +52,12 @@ void NameDeductible(Session& session, DeductibleKind kind) {
 
 void AskKind(Session& session, Deductible& current) {
   const GlSharedState& state = session.State;
+  if (!AsksMinimumChoice(state.FreshRatesSwitch, current.Status)) return;
   if (current.Kind == DeductibleKind::NotChosen) current.Kind = DeductibleKind::None;
   if (!Ask(session, Field::DeductibleKind, current.Kind)) return;
 
   const bool chosen = current.Kind != DeductibleKind::None;
-  if (state.FreshRatesSwitch) {
+  if (state.HasFreshRates()) {
     current.Status = chosen ? LineStatus::FullTerm : LineStatus::None;
   } else {
     const gl::StatusTransitionTable& transitions = state.StatusTransitionTable;

@@ -31,7 +31,7 @@ void PrintListedLine(Session& session, TextOutput& out, const ClassLine& line) {
 }
 
 void RefuseLine(Session& session, int number, SublineField field) {
-  const bool reinstating = field == SublineField::ReinstateLine && !session.State.FreshRatesSwitch;
+  const bool reinstating = field == SublineField::ReinstateLine && !session.State.HasFreshRates();
   SetInserts(session, "Line" + SignedText(number));
   session.Machine.Console.Locate(RefusalRow, 1);
   session.CallScreenDriver(reinstating ? Field::NoLineToReinstate : Field::NotOfThisSubline, {},
@@ -40,13 +40,17 @@ void RefuseLine(Session& session, int number, SublineField field) {
 
 }  // namespace
 
-void ListLines(Session& session, std::optional<Subline> subline) {
+bool IsListed(ListKind kind, LineStatus status) {
+  return kind == ListKind::Deleted ? status >= LineStatus::Deleted : IsLineInUse(status);
+}
+
+void ListLines(Session& session, std::optional<Subline> subline, ListKind kind) {
   session.ClearAndCallScreenDriver(Field::PauseHint);
   TextOutput out = TextOutput::ToScreen(session.Machine.Console);
   int count = 0;
   for (int number = 1; number <= session.State.PolicyIntegers.HighestLine; ++number) {
     const gl::LineIndexRow& row = session.State.LineIndex[number];
-    if (row.LineRecord == 0 || !IsLineInUse(row.Status) || (subline && row.Subline != subline)) continue;
+    if (row.LineRecord == 0 || !IsListed(kind, row.Status) || (subline && row.Subline != subline)) continue;
     PrintListedLine(session, out, LoadOneLine(session, number));
     ++count;
     PauseIfKeyPressed(session.Screen);
@@ -69,7 +73,7 @@ std::optional<int> ChooseLine(Session& session, Subline subline, SublineField fi
     session.ClearAndCallScreenDriver(Field::LineNumber, number, {.KeyLabel3 = Field::ListLinesHint});
     if (session.Screen.Back()) return std::nullopt;
     if (session.Screen.Other()) {
-      ListLines(session, subline);
+      ListLines(session, subline, field == SublineField::ReinstateLine ? ListKind::Deleted : ListKind::InUse);
       continue;
     }
     const gl::LineIndexRow& row = state.LineIndex[number];

@@ -7,8 +7,12 @@
 
 namespace qv::glentry {
 
-// The lines in use: of one subline, or of all.
-void ListLines(Session& session, std::optional<Subline> subline);
+enum class ListKind { InUse = 1, Deleted = 2 };
+// Deleted lines are listed to be reinstated.
+bool IsListed(ListKind kind, LineStatus status);
+
+// The lines of this kind: of one subline, or of all.
+void ListLines(Session& session, std::optional<Subline> subline, ListKind kind = ListKind::InUse);
 
 // A stored line of the subline, for this field to work on; nothing after F1. A subline's only line is taken without
 // asking, except for reinstating.

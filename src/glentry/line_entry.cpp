@@ -13,6 +13,7 @@
 #include "glentry/class_code.h"
 #include "glentry/line_fields.h"
 #include "glentry/line_rates.h"
+#include "glentry/rules.h"
 #include "glentry/statuses.h"
 #include "glentry/territories.h"
 #include "glrating/library/rules.h"
@@ -96,12 +97,11 @@ class RowEntry {
       return false;
     }
     Open();
-    const CodeUse use = LinesInForce(state_, subline_).empty() ? CodeUse::FirstOfSubline : CodeUse::FurtherLine;
     bool accepted = false;
-    RunStepsFrom(
-        session_.Screen, 0,
-        {[&] { accepted = ClassCodeDialogue(line_, use); }, [&] { LineFieldDispatch(line_); }, [&] { AskPartner(); }},
-        [&] { return !accepted; });
+    RunStepsFrom(session_.Screen, 0,
+                 {[&] { accepted = ClassCodeDialogue(line_, CodeUse::Entry); }, [&] { LineFieldDispatch(line_); },
+                  [&] { AskPartner(); }},
+                 [&] { return !accepted; });
     state_.Batch = before_;
     return accepted && Commit();
   }
@@ -198,7 +198,7 @@ class RowEntry {
     row = entered;
     row.BatchIntegers.DirtyWord = gl::RecomputeWord::All();
     if (is_new) {
-      row.BatchIntegers.Status = state_.FreshRatesSwitch ? LineStatus::FullTerm : LineStatus::Added;
+      row.BatchIntegers.Status = NewLineStatus(state_.FreshRatesSwitch);
       row.BatchTexts.Revision = state_.ProgramNames.RevisionMonthYear();
       state_.PolicyIntegers.HighestLine = row.BatchIntegers.LineNumber;
       gl::LineIndexRow& index = state_.LineIndex[row.BatchIntegers.LineNumber];

@@ -61,11 +61,13 @@ void AskDescription(const OpenLine& line) {
   line.Row.LineOverrideBits.Set(gl::LineOverride::Description);
 }
 
+// A level other than the class's is the operator's, and a look-up of the class leaves it.
 void AskLimitLevel(const OpenLine& line) {
-  if (line.Integers.Subline == Subline::Products) {
-    AskAboutLine(line.Session, Field::ProductsLimitLevel, line.Integers.ProductsLimitLevel);
-  } else {
-    AskAboutLine(line.Session, Field::PremisesLimitLevel, line.Integers.PremisesLimitLevel);
+  const bool products = line.Integers.Subline == Subline::Products;
+  std::int16_t& level = products ? line.Integers.ProductsLimitLevel : line.Integers.PremisesLimitLevel;
+  if (AskAboutLine(line.Session, products ? Field::ProductsLimitLevel : Field::PremisesLimitLevel, level) &&
+      line.Session.Screen.Changed()) {
+    line.Row.LineOverrideBits.Set(gl::LineOverride::LimitLevel);
   }
 }
 

@@ -95,7 +95,7 @@ void SettleSecondChain(const OpenLine& line) {
     return;
   }
   // What was charged for it before is still to be returned.
-  second = {.Rate = line.State.FreshRatesSwitch ? 0 : second.Rate,
+  second = {.Rate = line.State.HasFreshRates() ? 0 : second.Rate,
             .FinalPremium = second.FinalPremium,
             .PriorPremium = second.PriorPremium,
             .ProRataFactor = second.ProRataFactor};

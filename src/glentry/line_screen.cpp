@@ -159,7 +159,7 @@ void Screen3Field(Session& session, LineField field) {
 void SaveCurrentLine(Session& session) {
   GlSharedState& state = session.State;
   FlagWord& changes = state.ControlIntegers.ChangeMask;
-  if (changes.Any() && !state.FreshRatesSwitch) {
+  if (changes.Any() && !state.HasFreshRates()) {
     LineStatus& status = state.Current.CurrentIntegers.Status;
     if (status == LineStatus::Reinstated || status == LineStatus::Unchanged) status = LineStatus::Rated;
     changes &= ~FlagWord{ChangeBit(LineField::Description), ChangeBit(LineField::Location)};

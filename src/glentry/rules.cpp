@@ -1,6 +1,7 @@
 #include "glentry/rules.h"
 
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -20,6 +21,21 @@ constexpr std::array<std::pair<int, int>, 2> RivalItems{{{0, 1}, {7, 8}}};
 std::int16_t Thousandths(float factor) { return ToInt16(Round3(factor) * 1000); }
 
 }  // namespace
+
+bool AsksMinimumChoice(std::int8_t fresh_rates_switch, LineStatus settings) {
+  constexpr std::int8_t KeepRatedChoice = 3;
+  return fresh_rates_switch != KeepRatedChoice || !IsLineRated(settings);
+}
+
+void DropDeductiblesWithoutTable(GlSharedState& state) {
+  for (gl::Deductible& deductible : state.LimitTables) {
+    if (deductible.Basis == BasisWithoutTable) deductible.Kind = gl::DeductibleKind::None;
+  }
+}
+
+LineStatus NewLineStatus(std::int8_t fresh_rates_switch) {
+  return static_cast<LineStatus>(std::abs(~fresh_rates_switch) + 1);
+}
 
 std::string_view BoroughName(int territory) {
   if (territory < 138) return "Manhattan";

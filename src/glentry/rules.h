@@ -8,6 +8,20 @@
 
 namespace qv::glentry {
 
+// Whether a subline's minimum-premium choice is asked, by the fresh rates switch and the status of its settings: with
+// the switch at 3 a rated subline keeps its choice.
+bool AsksMinimumChoice(std::int8_t fresh_rates_switch, LineStatus settings);
+
+// A deductible on this basis takes none of its table's factors.
+inline constexpr std::int16_t BasisWithoutTable = 1;
+
+// When the whole coverage is recalculated, a deductible on that basis has nothing to be worked out from, and goes.
+void DropDeductiblesWithoutTable(GlSharedState& state);
+
+// The status of a line that the transaction adds: ABS(NOT switch) + 1, NOT turning every bit of the stored integer.
+// Full term for the set-up program's true, added for 0.
+LineStatus NewLineStatus(std::int8_t fresh_rates_switch);
+
 // Of a city territory; empty for one that lies in none.
 std::string_view BoroughName(int territory);
 

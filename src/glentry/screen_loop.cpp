@@ -84,7 +84,7 @@ void LeaveScreen(Session& session, Move move) {
   gl::ControlIntegers& control = state.ControlIntegers;
   if (control.StartScreen == EntryScreen::Line) session.Attempt(Step::SaveLine, [&] { SaveCurrentLine(session); });
   control.StartScreen = static_cast<EntryScreen>(static_cast<int>(control.StartScreen) + static_cast<int>(move));
-  if (!state.FreshRatesSwitch) RecomputeStatuses(state);
+  if (!state.HasFreshRates()) RecomputeStatuses(state);
   if (move == Move::Stay || control.ChangeMask.Any()) HandOverToRating(session);
 }
 

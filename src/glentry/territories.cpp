@@ -56,7 +56,7 @@ void TerritoryPick(const OpenLine& line) {
 }  // namespace
 
 void ChooseTerritory(const OpenLine& line) {
-  line.Row.TerritoryClassPosition != 0 ? TerritoryNumberEntry(line) : TerritoryPick(line);
+  line.Row.IsTerritoryClass ? TerritoryNumberEntry(line) : TerritoryPick(line);
 }
 
 FieldRow TerritoryMenu(const GlSharedState& state, Subline subline) {

@@ -30,10 +30,13 @@ void TakePremiumBase(const GlSharedState& state, const ClassTableEntry& entry, C
 // A class has no level on a subline that it is not meant for; there the operator's stands.
 bool IsLimitLevel(int level) { return level > 0 && level <= HighestLimitLevel; }
 
-void TakeClassIntegers(const ClassTableEntry& entry, LineIntegers& integers) {
+// The class's levels do not replace one that the operator chose: the entry screens ask for it, and it holds.
+void TakeClassIntegers(const ClassTableEntry& entry, Flags<LineOverride> overrides, LineIntegers& integers) {
   integers.ClassState = Lookup::Found;
-  if (IsLimitLevel(entry.PremisesLimitLevel)) integers.PremisesLimitLevel = entry.PremisesLimitLevel;
-  if (IsLimitLevel(entry.ProductsLimitLevel)) integers.ProductsLimitLevel = entry.ProductsLimitLevel;
+  if (!overrides.Has(LineOverride::LimitLevel)) {
+    if (IsLimitLevel(entry.PremisesLimitLevel)) integers.PremisesLimitLevel = entry.PremisesLimitLevel;
+    if (IsLimitLevel(entry.ProductsLimitLevel)) integers.ProductsLimitLevel = entry.ProductsLimitLevel;
+  }
   integers.ClassFlags = entry.ClassFlags;
   integers.BoundKind = entry.BoundKind;
 }
@@ -49,8 +52,8 @@ void ReadClassTableLine(const Rating& rating, ClassLine& line, CurrentLine& curr
     current.CurrentIntegers.ClassState = Lookup::Missing;
     return;
   }
-  TakeClassIntegers(*entry, line.BatchIntegers);
-  TakeClassIntegers(*entry, current.CurrentIntegers);
+  TakeClassIntegers(*entry, line.LineOverrideBits, line.BatchIntegers);
+  TakeClassIntegers(*entry, line.LineOverrideBits, current.CurrentIntegers);
   TakePremiumBase(state, *entry, line);
 
   const int column = RatingColumn(line.BatchIntegers.Subline, state.PolicyIntegers.RatingBasis);

@@ -144,7 +144,7 @@ void FactorLoop::ResetMinimumChain() {
 
 // The rate is the loss cost times the insurer's multiplier.
 void FactorLoop::ComputeRate() {
-  if (state_.FreshRatesSwitch && !rating_.BackedOut) ReadClassTableLine(rating_, line_, current_);
+  if (state_.HasFreshRates() && !rating_.BackedOut) ReadClassTableLine(rating_, line_, current_);
   const bool rate_was_read = ReadLineRate(RateType::Rate);
   if (LossCostsAreFresh()) {
     if (partner_ != nullptr) partner_->LineFactors = line_.LineFactors;

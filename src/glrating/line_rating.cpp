@@ -29,7 +29,7 @@ void UpdateDirtyWord(GlSharedState& state, ClassLine& line) {
   dirty |= state.ControlIntegers.SublineRecompute[integers.Subline] | state.ControlIntegers.GlobalRecompute;
   if (dirty.Has(Factor::IncreasedLimits)) dirty.Set(Factor::MinimumRate);
   if (integers.ClassState == Lookup::Fixed) dirty.Clear(Factor::Rate);
-  if (integers.ClassState == Lookup::Found && state.FreshRatesSwitch) dirty.Set(Factor::Rate);
+  if (integers.ClassState == Lookup::Found && state.HasFreshRates()) dirty.Set(Factor::Rate);
   if (integers.PackageFactorSwitch == YesNo::No) dirty.Clear(Factor::Package);
   if (dirty.Any()) MarkRated(state, line);
 }

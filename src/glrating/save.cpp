@@ -33,7 +33,7 @@ void SavePremiumFields(const FileSystem& files, const GlSharedState& state) {
   file.Update(PolicyRecordType::AnnualPremiums, [&](Policy& policy) {
     PackPremiumSummary(policy.Annual, summary, &SublinePremium::Premium, summary.Annual);
   });
-  if (!state.FreshRatesSwitch) {
+  if (!state.HasFreshRates()) {
     file.Update(PolicyRecordType::RpApPremiums, [&](Policy& policy) {
       PackPremiumSummary(policy.RpAp, summary, &SublinePremium::ProRated, summary.ProRated);
     });

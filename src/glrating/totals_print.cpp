@@ -14,7 +14,7 @@ namespace {
 void PrintSublineTotals(Report& report, const GlSharedState& state) {
   constexpr BySubline<std::string_view> SublineNames{
       {"Premises/Ops (334)", "Prod/Com Ops (336)", "Own/Con/Prot (335)"}};
-  const bool pro_rated = !state.FreshRatesSwitch;
+  const bool pro_rated = !state.HasFreshRates();
   report.NewPage(2);
   report.PrintTitle("Subline Totals");
   report.PrintHeading(std::string("Subline              Premium   MinPrem       Total               ") +
@@ -90,7 +90,7 @@ void PrintTotal(Report& report, const GlSharedState& state, const RatingBuild& b
   report.Select(Color::Emphasis);
   report.PrintLine(report.Control(PrinterString::TitleOn) + "Total Premium" +
                    Picture(picture, state.PremiumSummary.Annual.Total) + " ");
-  if (!state.FreshRatesSwitch) {
+  if (!state.HasFreshRates()) {
     report.PrintLine();
     report.PrintLine("Total " + PadRight(Mid(state.ProRataHeading, 2), 7) +
                      Picture(picture, state.PremiumSummary.ProRated.Total));

@@ -240,7 +240,7 @@ struct LineSingles {
 enum class LineFlag { RateReduced, SecondRateReduced };
 
 // What the operator entered, and a class look-up leaves alone.
-enum class LineOverride { PremiumBase = 0, FirstLossCost = 3, Description = 7 };
+enum class LineOverride { PremiumBase = 0, LimitLevel = 1, FirstLossCost = 3, Description = 7 };
 
 constexpr LineOverride LossCostOverride(int rating_column) {
   return static_cast<LineOverride>(static_cast<int>(LineOverride::FirstLossCost) + rating_column);

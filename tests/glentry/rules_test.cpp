@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "glentry/class_code.h"
+#include "glentry/line_choice.h"
 #include "glentry/statuses.h"
 #include "glentry/territories.h"
 #include "support/test_machine.h"
@@ -94,6 +95,36 @@ TEST_F(Entry, ASublineHasChangedExactlyWhenOneOfItsLinesHas) {
   AddLine(Subline::Products, Unchanged);
   RecomputeStatuses(state);
   EXPECT_THAT(sublines.Elements, ElementsAre(Rated, Unchanged, None));
+}
+
+TEST_F(Entry, ANewLinesStatusFollowsTheBitsOfTheFreshRatesSwitch) {
+  // ABS(NOT s) + 1, where NOT s is -s - 1: -1 gives 0 + 1, 0 gives 1 + 1, 1 gives 2 + 1, 3 gives 4 + 1.
+  const std::pair<std::int8_t, LineStatus> cases[] = {{-1, FullTerm}, {0, Added}, {1, Reinstated}, {3, Rated}};
+  for (const auto& [value, status] : cases) EXPECT_EQ(NewLineStatus(value), status) << int{value};
+}
+
+TEST_F(Entry, OnlyTheSwitchAtThreeKeepsTheMinimumChoiceOfARatedSubline) {
+  EXPECT_FALSE(AsksMinimumChoice(3, Rated));
+  const std::pair<std::int8_t, LineStatus> asked[] = {{3, Unchanged}, {3, None}, {-1, Rated}, {0, Rated}, {1, Rated}};
+  for (const auto& [value, status] : asked) EXPECT_TRUE(AsksMinimumChoice(value, status)) << int{value};
+}
+
+TEST_F(Entry, ARecalculationDropsTheDeductiblesThatTakeNoTableFactors) {
+  using enum gl::DeductibleKind;
+  state.LimitTables[Subline::Premises] = {.Kind = Both, .Basis = BasisWithoutTable, .Factors = {{0.1F, 0.1F, 0.1F}}};
+  state.LimitTables[Subline::Products] = {.Kind = BodilyInjury, .Basis = 2};
+  DropDeductiblesWithoutTable(state);
+  EXPECT_EQ(state.LimitTables[Subline::Premises].Kind, None);
+  EXPECT_EQ(state.LimitTables[Subline::Premises].Factors[1], 0.1F);
+  EXPECT_EQ(state.LimitTables[Subline::Products].Kind, BodilyInjury);
+}
+
+TEST_F(Entry, TheLinesToReinstateAreTheDeletedOnes) {
+  for (const LineStatus status : {None, FullTerm, Added, Reinstated, Unchanged, Rated, Deleted, DeletedEarlier}) {
+    EXPECT_EQ(IsListed(ListKind::Deleted, status), status >= Deleted) << static_cast<int>(status);
+    EXPECT_EQ(IsListed(ListKind::InUse, status), status != None && status != DeletedEarlier)
+        << static_cast<int>(status);
+  }
 }
 
 TEST_F(Entry, TheTerritoryListGetsTerserAsItGrows) {

@@ -208,6 +208,29 @@ TEST_F(LiabilityEntry, AClassIsFoundByAWordOrTakenWithoutAnEntry) {
   EXPECT_EQ(StoredLine(2).LineOverrideBits.Stored() & 0x78, 1 << 3);  // The loss cost of the first column.
 }
 
+TEST_F(LiabilityEntry, TheIncreasedLimitsTableChosenForAClassIsTheOneRated) {
+  StartCoverage();
+  StartPremises(clerk);
+  clerk.Answer(ClassPrompt, "14010");
+  clerk.Choose("Table 3");
+  clerk.Press("Location Number", Return);
+  clerk.Press("Tax Location Code", Return);
+  clerk.Choose("Territory Code 004");
+  clerk.Press("Period", Return);
+  clerk.Answer("Amount of Premium Base", "500000");
+  clerk.Choose("Yes");
+  clerk.Press("Increased Limits Table for products", Return);
+  clerk.Press("Amount of Premium Base", Return);
+  RateNewCoverage(clerk);
+  // 2.50 x 1.58 of table 3 at 500/1000 = 3.95, x 500 = 1975; and the products line's 450.
+  EXPECT_THAT(PrintWorksheet(clerk, office), Shows("Total Premium $2,425"));
+  EXPECT_THAT(Worksheet(), Shows("Total Premium $2,425"));  // Rated again from the line file.
+
+  clerk.Choose("Recalculate");
+  clerk.Press("Are you sure?", F3);
+  EXPECT_THAT(Worksheet(), Shows("Total Premium $2,200"));  // The class's own table 2 again.
+}
+
 TEST_F(LiabilityEntry, AClassOfAnotherSublineIsRatedWithTheOperatorsAnswers) {
   StartCoverage();
   clerk.Choose("Products and Completed Operations");
@@ -288,7 +311,10 @@ TEST_F(LiabilityEntry, AnEndorsementDeletesAndReinstatesALine) {
   EXPECT_THAT(Worksheet(), Shows("Total RP/AP -$175"));
 
   clerk.Choose("Reinstate a Line");
-  clerk.Press("Code Number", "3");
+  clerk.Press("To List the lines", F3);
+  EXPECT_THAT(clerk.Screen(), AllOf(Shows("Code Number 3 11010 Rev. s07-96 Deleted"), Not(Shows("Code Number 1 ")),
+                                    Shows("Total Codes 1")));
+  clerk.Press(Return + "3");
   clerk.Press("back on the policy", Return);
   EXPECT_THAT(Worksheet(), Shows("Total RP/AP $0"));
 
@@ -502,6 +528,21 @@ TEST_F(LiabilityEntry, ATerritoryClassIsRatedByCityTerritoryWhereThatHasARate) {
   RateNewCoverage(clerk);
   // Brooklyn 80 x 1.25 x 1.40 x 10; Queens has no rate, so that of the whole city: 36 x 2 x 1.25 x 1.40 x 10.
   EXPECT_THAT(PrintWorksheet(clerk, office), AllOf(Shows("(140) Brooklyn"), Shows("Total Premium $2,660")));
+}
+
+TEST_F(LiabilityEntry, ACityTerritoryWithoutARateLeavesTheLineToTheTerritoryList) {
+  StartCoverage();
+  StartPremises(clerk);
+  clerk.Answer(ClassPrompt, "60130");
+  clerk.Press("Increased Limits Table", Return + Return + Return);
+  clerk.Answer("City Territory", "175");  // Queens, which the city table has no rate for.
+  clerk.Press("Period", Return);
+  clerk.Answer("Amount of Premium Base", "10");
+  RateNewCoverage(clerk);
+  clerk.Press(F2);
+  OpenLine();
+  clerk.Choose("Territory");
+  EXPECT_THAT(clerk.Screen(), AllOf(Shows("Select the Territory"), Not(Shows("City Territory"))));
 }
 
 TEST_F(LiabilityEntry, TransitionBoundsAndTheMedicalPaymentsDeductionReachThePremium) {

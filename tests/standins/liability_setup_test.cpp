@@ -113,7 +113,7 @@ TEST_F(LiabilitySetUpTest, StartsANewCoverageInTheEntryProgram) {
   EXPECT_EQ(Int16At(header, 16), 1);
   EXPECT_EQ(TextAt(header, 18, 8), "31s07-96");
   EXPECT_EQ(state_.HandOffIntegers.CoverageRow, Liability);
-  EXPECT_TRUE(state_.FreshRatesSwitch);
+  EXPECT_EQ(state_.FreshRatesSwitch, -1);  // True, as the set-up program writes it.
   EXPECT_TRUE(state_.LossCostMultiplierSwitch);
   EXPECT_FALSE(state_.ControlIntegers.RateAll);
 }
@@ -229,7 +229,7 @@ TEST_F(LiabilitySetUpTest, ReturnsAShareOfEverythingOnACancellation) {
   EXPECT_EQ(state_.LineIndex[1].Status, LineStatus::Deleted);
   EXPECT_EQ(StoredChain(1).PriorPremium, 0);
   EXPECT_EQ(state_.MiscAmounts[0].ProRated, 25);  // Half of it, in whole dollars.
-  EXPECT_FALSE(state_.FreshRatesSwitch);
+  EXPECT_EQ(state_.FreshRatesSwitch, 0);
 }
 
 TEST_F(LiabilitySetUpTest, PrintingDoesNotMarkTheCoverageChanged) {

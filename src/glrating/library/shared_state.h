@@ -121,7 +121,10 @@ struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   gl::PolicyDates PolicyDates;
   FixedText<2> StateCode;
   TransactionCode TransactionKind{};
-  bool FreshRatesSwitch = false;  // a full term: every class is looked up again, and nothing is pro-rated
+  // Not 0 in a full term: every class is looked up again, and nothing is pro-rated. It is the set-up program's integer,
+  // -1 for its true, and is read as it stands: 3 means more to the minimum-premium choice, and a new line's status
+  // follows from the value.
+  std::int8_t FreshRatesSwitch = 0;
   bool LossCostMultiplierSwitch = false;
   std::int16_t FixedOptionSwitch = 0;  // 1 a monoline policy, which has no rating option; 2 to 4 kinds of package
   FixedText<2> RatingModeText;         // see IsRestrictedMode
@@ -140,6 +143,7 @@ struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   FixedText<80> ScreenTitle;
   FixedText<8> Answer;
 
+  bool HasFreshRates() const { return FreshRatesSwitch != 0; }
   bool IsFullTermTransaction() const { return TransactionKind == TransactionCode::FullTerm; }
   bool IsCancellation() const { return TransactionKind == TransactionCode::Cancellation; }
   // Nothing can be printed on paper, and no minimum premium is treated specially unless the operator says so.
