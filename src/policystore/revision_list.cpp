@@ -31,11 +31,12 @@ bool IsFull(const RevisionList& list) {
          (Length(list[Coverage::Property]) >= ManyPropertyRevisions && entries >= MostEntries);
 }
 
-// Does nothing the second time.
+// Each time that property's revisions are followed by another coverage's, time element and builders' risk take them in
+// place of what they had.
 void CopyPropertyRevisions(RevisionList& list) {
-  if (!list[Coverage::TimeElement].empty()) return;
   const auto& property = list[Coverage::Property];
   for (const Coverage row : RowsFollowingProperty) {
+    list.Rows[row].clear();
     const int count = std::clamp(MostEntries - EntryCount(list), 0, Length(property));
     list.Rows[row].assign(property.begin(), property.begin() + count);
   }
@@ -120,15 +121,22 @@ RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating) {
 RevisionList BuildRevisionList(std::span<const RevisionRecord> records, RevisionDating dating,
                                const RevisionFilter& admits) {
   RevisionList list;
+  std::optional<int> previous_row;
   for (const RevisionRecord& record : records) {
     const std::optional<Coverage> row = CoverageOfRow(record.Row);
-    if (!row || FollowsProperty(*row) || !admits(*row, record, list)) continue;
-    if (*row > Coverage::Property) CopyPropertyRevisions(list);
+    if (row && !admits(*row, record, list)) continue;
+    if (record.Row != previous_row) {
+      if (previous_row == RowNumber(Coverage::Property)) CopyPropertyRevisions(list);
+      // Revisions of time element's or builders' risk's own replace property's there, and are all that the row counts:
+      // counted with property's, the row would run on into the next coverage's revisions.
+      if (row && FollowsProperty(*row)) list.Rows[*row].clear();
+      previous_row = record.Row;
+    }
+    if (!row) continue;
     list.CutShort = IsFull(list);
     if (list.CutShort) break;
     list.Rows[*row].push_back(EntryOf(record, dating));
   }
-  CopyPropertyRevisions(list);
   return list;
 }
 

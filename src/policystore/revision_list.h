@@ -70,7 +70,8 @@ RevisionEntry EntryOf(const RevisionRecord& record, RevisionDating dating);
 // Says whether a record is listed, given what has been listed before it.
 using RevisionFilter = std::function<bool(Coverage, const RevisionRecord&, const RevisionList& so_far)>;
 
-// Lists a state's records. Time element and builders' risk get property's revisions, and have none of their own.
+// Lists a state's records. Time element and builders' risk get property's revisions when another coverage's follow
+// them; a state whose list ends with property's leaves the two without.
 RevisionList BuildRevisionList(std::span<const RevisionRecord> records, RevisionDating dating,
                                const RevisionFilter& admits);
 

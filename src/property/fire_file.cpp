@@ -146,7 +146,8 @@ void FireLineFile::StoreRows(int state, const StateRows& rows) {
   });
 }
 
-void FireLineFile::ClearChangeAmounts(StateCoverageTable& table) {
+void FireLineFile::ClearChangeAmounts(StateCoverageTable& table, CoverageTable& policy_level) {
+  ClearChangeMarks(policy_level);
   for (int state = 0; state < StateCount; ++state) ClearChangeMarks(table[state].Coverages);
   std::vector<int> numbers = StateRecords();
   numbers.push_back(FireTotalsRecord);

@@ -43,8 +43,8 @@ class FireLineFile {
   // Stores the choices of the rows. What is rated is only ever stored when a state's program comes back.
   void StoreRows(int state, const StateRows& rows);
 
-  // Forgets what the last transaction changed, here and in the table.
-  void ClearChangeAmounts(StateCoverageTable& table);
+  // Forgets what the last transaction changed, here, in the table and at the policy level.
+  void ClearChangeAmounts(StateCoverageTable& table, CoverageTable& policy_level);
 
   // The last record of the type; an empty one when there is none.
   BlanketRecord Blanket(FireRecordType type) const;

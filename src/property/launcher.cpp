@@ -56,12 +56,10 @@ std::string FindMultiStateProgram(const Coordinator& coordinator) {
   if (line == Coverage::WorkersCompensation) return FunctionProgram(coordinator, WorkersCompensationFunction);
   if (line == ExperienceRating) return FunctionProgram(coordinator, ExperienceFunction);
 
-  // The multi-state records stand right behind the list's header.
-  for (int number = 2; const auto record = ReadRecordNumbered(coordinator, number); ++number) {
-    std::string name = record->FileName(FollowUpColumn(line));
-    if (!name.empty() || record->Family != MultiStateFamily) return name;
-  }
-  return {};
+  // The multi-state records stand right behind the list's header, and the first of them names the programs.
+  constexpr int FirstMultiStateRecord = 2;
+  const auto record = ReadRecordNumbered(coordinator, FirstMultiStateRecord);
+  return record ? record->FileName(FollowUpColumn(line)) : std::string{};
 }
 
 // The name with which the start batch file runs the shell, whose version digits may be any.
@@ -211,7 +209,8 @@ void StartProgram(Coordinator& coordinator, ActionCode comes_back_with) {
 
 void ExitToShell(Coordinator& coordinator) {
   ShowStandby(coordinator.Screen, ShellTitle);
-  TurnToTotals(coordinator.Policy, coordinator.Fire.Totals());
+  // The policy keeps its own package row: the multi-state record's is the one it had when the file was made.
+  TurnToTotals(coordinator.Policy, coordinator.Fire.Totals(), RatedCoverageRows);
   WritePolicyFile(coordinator);
 
   HandOff& hand_off = coordinator.HandOff;

@@ -60,9 +60,9 @@ void TurnToState(Policy& policy, int state, const StateSummaryRecord& summary) {
   CopySummaryAmounts(summary.RpAp, policy.RpAp);
 }
 
-void TurnToTotals(Policy& policy, const StateSummaryRecord& totals) {
+void TurnToTotals(Policy& policy, const StateSummaryRecord& totals, std::span<const Coverage> rows) {
   TurnToState(policy, MultiStateIndex, totals);
-  policy.Coverages.Rows = totals.Coverages.Rows;
+  for (const Coverage row : rows) policy.Coverages[row] = totals.Coverages[row];
 }
 
 }  // namespace qv::property

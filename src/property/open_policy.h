@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "property/coordinator.h"
 
@@ -15,7 +16,7 @@ void WritePolicyFile(const Coordinator& coordinator, std::optional<int> state = 
 // Gives the policy the name and the amounts of a state, for that state's program to find.
 void TurnToState(Policy& policy, int state, const StateSummaryRecord& summary);
 
-// Gives it back its own name, amounts and coverage rows.
-void TurnToTotals(Policy& policy, const StateSummaryRecord& totals);
+// Gives it back its own name and amounts, and the coverage rows named.
+void TurnToTotals(Policy& policy, const StateSummaryRecord& totals, std::span<const Coverage> rows = AllCoverageRows);
 
 }  // namespace qv::property

@@ -72,7 +72,7 @@ void PrepareSelection(Coordinator& coordinator) {
   const bool transaction_under_way =
       policy.Texts.HasRpAp() &&
       std::ranges::any_of(RatedCoverageRows, [&](Coverage line) { return policy.Coverages[line].ChangeMark != 0; });
-  if (!transaction_under_way) coordinator.Fire.ClearChangeAmounts(coordinator.States);
+  if (!transaction_under_way) coordinator.Fire.ClearChangeAmounts(coordinator.States, coordinator.Policy.Coverages);
 }
 
 [[noreturn]] void RunSelection(Coordinator& coordinator) {

@@ -4,6 +4,7 @@
 
 #include "common/checked.h"
 #include "common/states.h"
+#include "common/text.h"
 #include "policystore/revision_list.h"
 
 namespace qv::property {
@@ -18,18 +19,22 @@ FieldRow MarkedMenu(std::vector<int> positions = {}) {
   return {.Count = -1, .Flags = {FieldFlag::HideValue, FieldFlag::FlagMarks}, .Positions = std::move(positions)};
 }
 
+constexpr std::string_view WhenDone = R"(\0When \1Done \0\J \1F2\0 )";
+
 void DefineLabels(ScreenTables& tables) {
+  // Its blanks wipe the rest of the label for choosing that it takes the place of.
+  const std::string deleting_types = R"(  \5\Q \0Type)" + Blanks(11) + std::string(WhenDone) + Blanks(23);
   tables.Define({
       {Field::Continue, R"(\0Press \1Return \0to continue \.)", AnyKey},
       {Field::IfNone, R"(\0If \1None \0\J \1F2\0  )", Label},
-      {Field::WhenDone, R"(\0When \1Done \0\J \1F2\0 )", Label},
+      {Field::WhenDone, WhenDone, Label},
       {Field::ToPrint, R"(\@0740\0To \1Print \0Press \1F3\0)", Label},
       {Field::ToProcess, R"(\0To \1Process \0\J \1F2\0)", Label},
       {Field::Unlabelled, R"(\^\^)", Label},
       {Field::NothingToPrint, R"(\0If \1None \0\J \1F2\0  \.)", Label},
       {Field::ReadyToPrint, R"(\0To \1Print \0Press \1F2\0  \.)", Label},
       {Field::SelectingTypes, R"(  \1\S \0Type           To \1Print\0 \J \1F2     \0To \1\Q \0\J \1F3)", Label},
-      {Field::DeletingTypes, R"(  \5\Q \0Type           \0When \1Done \0\J \1F2\0 )", Label},
+      {Field::DeletingTypes, deleting_types, Label},
   });
 }
 

@@ -22,26 +22,30 @@ void RemoveLineFile(const Coordinator& coordinator, int state) {
   });
 }
 
+// All but the status, which tells what the row was last chosen with.
+void ClearKeepingStatus(CoverageEntry& entry) { entry = {.Status = entry.Status}; }
+
 }  // namespace
 
 void DeleteStateLine(Coordinator& coordinator, int state) {
-  const std::vector<Coverage> lines = RowsSharingRevision(coordinator.Line());
-  StateRows& rows = coordinator.States[state];
-  for (const Coverage line : lines) {
-    rows.Coverages[line] = {};
-    rows.RevisionIds[line].clear();
-    coordinator.Fire.SetLine(state, line, false);
+  const Coverage line = coordinator.Line();
+  const std::vector<Coverage> rows = RowsSharingRevision(line);
+  StateRows& table = coordinator.States[state];
+  for (const Coverage row : rows) {
+    ClearKeepingStatus(table.Coverages[row]);
+    table.RevisionIds[row].clear();
   }
   RemoveLineFile(coordinator, state);
+  coordinator.Fire.SetLine(state, line, false);
   coordinator.Fire.StoreHeader();
 
   coordinator.Fire.UpdateState(state, [&](StateSummaryRecord& summary) {
-    for (const Slot slot : SlotsOfLine(coordinator.Line())) summary.Annual[slot] = summary.RpAp[slot] = 0;
+    for (const Slot slot : SlotsOfLine(line)) summary.Annual[slot] = summary.RpAp[slot] = 0;
     RecomputeTotal(summary.Annual);
     RecomputeTotal(summary.RpAp);
-    for (const Coverage line : lines) {
-      summary.Coverages[line] = {};
-      summary.RevisionIds[line].clear();
+    for (const Coverage row : rows) {
+      summary.Coverages[row] = table.Coverages[row];
+      summary.RevisionIds[row].clear();
     }
     if (!summary.Coverages.HasAnyOf(RatedCoverageRows)) summary.Type = FireRecordType::Unused;
   });

@@ -194,6 +194,8 @@ void ResumeAfterFollowUp(Coordinator& coordinator) {
 
 void FinishRun(Coordinator& coordinator) {
   coordinator.HandOff.ListPosition = 0;
+  coordinator.Fire.Header.StateRunList.clear();
+  coordinator.Fire.StoreHeader();
   TotalLine(coordinator);
   WritePolicyFile(coordinator);
   if (coordinator.HandOff.ActionCode != ActionCode::MultiStateReturn && !coordinator.PrintsOnly()) {

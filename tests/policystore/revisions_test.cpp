@@ -37,6 +37,30 @@ TEST(RevisionList, GivesPropertysRevisionsToItsFamilyAndPassesOverUnknownRows) {
   EXPECT_EQ(list.Chosen(Property, {.Record = 9, .Position = 3}).Record, 0);
 }
 
+// Time element and builders' risk have property's revisions only where another coverage's follow them.
+TEST(RevisionList, CopiesPropertysRevisionsWhereAnotherCoverageFollowsThem) {
+  const struct {
+    const char* Case;
+    std::vector<Listed> Revisions;
+    std::array<std::string, 3> Family;  // the IDs of the three rows
+  } cases[] = {
+      {"property last", {{Crime, "s9"}, {Property, "s1"}, {Property, "s2"}}, {"s1 s2", "", ""}},
+      {"crime after", {{Property, "s1"}, {Property, "s2"}, {Crime, "s9"}}, {"s1 s2", "s1 s2", "s1 s2"}},
+      {"own revisions",
+       {{Property, "s1"}, {TimeElement, "t1"}, {TimeElement, "t2"}, {Crime, "s9"}},
+       {"s1", "t1 t2", "s1"}},
+  };
+  for (const auto& [name, revisions, family] : cases) {
+    const RevisionList list = ListOf(revisions);
+    for (std::size_t index = 0; index < family.size(); ++index) {
+      std::string ids;
+      for (const RevisionEntry& entry : list[PropertyFamily.at(index)])
+        ids += (ids.empty() ? "" : " ") + TrimRight(entry.Id);
+      EXPECT_EQ(ids, family.at(index)) << name << ", row " << index + 1;
+    }
+  }
+}
+
 TEST(RevisionList, IsCutShortAtEitherLimit) {
   const auto list_of = [](std::size_t property, std::size_t crime) {
     std::vector<Listed> revisions(property, {Property, "s"});

@@ -154,6 +154,25 @@ TEST_F(Menus, DeletingAStateTakesAllItsAmountsAndItsFile) {
   EXPECT_EQ(Int16At(FireRecord(3), 1), 0);
 }
 
+TEST_F(Menus, DeletingAStateLeavesItsOtherLinesAndWhatWasStartedThere) {
+  constexpr int NewJerseyFlags = 134 + 2 * (30 + 1);
+  constexpr int PropertyStatus = 245 + 10 * RowNumber(Property) + 4;
+  RateBothStates(Property, 200, 100);
+  // As though New Jersey had its time element rated on its own.
+  std::string file = machine_.ReadFile("C:FGN00001");
+  PutInt16(file, NewJerseyFlags, Int16At(file, NewJerseyFlags) | 1 << RowNumber(TimeElement));
+  machine_.WriteFile("C:FGN00001", file);
+  const std::int16_t status = Int16At(FireRecord(3), PropertyStatus);
+  ASSERT_NE(status, 0);
+
+  ASSERT_EQ(Begin(Mode::RequoteCoverage, Item(1) + DeleteState + "1" + F2 + F2), Shell);
+  EXPECT_EQ(Int16At(FireRecord(1), NewJerseyFlags), 1 << RowNumber(TimeElement));
+  const std::string new_jersey = FireRecord(3);
+  EXPECT_EQ(Int16At(new_jersey, PropertyStatus), status);
+  EXPECT_EQ(TextAt(new_jersey, PropertyStatus - 4, 4), std::string(4, '\0'));  // neither rated, nor a revision
+  EXPECT_EQ(StoredPolicy().Annual[Slot::Property], 100);
+}
+
 TEST_F(Menus, AnOperatorWithoutALossCostStatusGetsNoMultipliers) {
   WriteLossCostFile(machine_.Files, "C:", {Filing("NJ", "010195", "NJ95")});
   machine_.WriteFile("C:LSTISO00.LOG", "LEE,O\r\n");

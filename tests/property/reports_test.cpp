@@ -152,8 +152,8 @@ class Blankets : public Workbench {
 };
 
 TEST_F(Blankets, CombinedRatesAreOneRowAndAStateOnOtherTermsIsLeftOut) {
-  // A procedure and a method that nobody uses are asked again; F1 walks back.
-  const std::string report = PrintSummary(4, "14" + F1 + Return + "1" + "32");
+  // A procedure and a method that nobody uses, and F2 on the methods, are asked again; F1 walks back.
+  const std::string report = PrintSummary(4, "14" + F1 + Return + "1" + "3" + F2 + "2");
   EXPECT_EQ(TextAt(FireRecord(1), 356, 6), std::string("\4\0\1\0\2\0", 6));
   EXPECT_THAT(machine_.Seen(), Shows("1 - Not Available on this Policy"));
   EXPECT_THAT(report,

@@ -17,6 +17,7 @@ using StateRun = Workbench;
 TEST_F(StateRun, EachStateFindsItselfInThePolicyFileAndTheTotalsAreTheirSum) {
   WriteLossCostFile(machine_.Files, "C:", {Filing("NJ", "010195", "NJ95"), Filing("NY", "010195", "NY95")});
   ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Item(2) + Item(1) + F2), "QNY.EEX");
+  EXPECT_EQ(TextAt(FireRecord(1), 26, 6), "NYNJ  ");
   EXPECT_EQ(StoredPolicy().Texts.StateDescription, PadRight("New York(31)", 20));
   EXPECT_EQ(StoredPolicy().Coverages[Property].Revision.Record, 8);
   EXPECT_EQ(StoredPolicy().Coverages.MultiplierRecord(), 7);
@@ -50,10 +51,11 @@ TEST_F(StateRun, EachStateFindsItselfInThePolicyFileAndTheTotalsAreTheirSum) {
   EXPECT_EQ(StoredHandOff().ReturnProgram, Shell);
 
   const std::string header = FireRecord(1), totals = FireRecord(2), state = FireRecord(3);
-  EXPECT_EQ(header.substr(0, 31), std::string("\x70\x17"
+  EXPECT_EQ(header.substr(0, 25), std::string("\x70\x17"
                                               "FGN00001   \0\2\4\0"
-                                              "31      NYNJ  ",
-                                              31));
+                                              "31      ",
+                                              25));
+  EXPECT_EQ(TextAt(header, 26, 110), Blanks(110));  // The run is over.
   EXPECT_EQ(Int16At(header, 134 + 2 * (NewYork + 1)), 2);
   EXPECT_EQ(Int16At(totals, 3), 99);
   EXPECT_EQ(SingleAt(totals, 5 + 4 * 12), 160);
@@ -239,7 +241,26 @@ TEST_F(StateRun, ASummaryOfNoStateIsPassedOver) {
   EXPECT_EQ(StoredPolicy().Annual[Slot::Property], 350);
 }
 
+TEST_F(StateRun, TheLineMenuLeavesThePackageRowAndAFullTermForgetsItsChanges) {
+  RateBothStates(Property, 200, 100);
+  policy_.Coverages[PolicyLevel].Revision = {.Record = 42, .Position = 3};
+  policy_.Coverages[Property].ChangeMark = 1;
+  ASSERT_EQ(Begin(Mode::RequoteCoverage, F2), Shell);
+  EXPECT_EQ(StoredPolicy().Coverages[PolicyLevel].Revision, (RevisionChoice{.Record = 42, .Position = 3}));
+  // Still marked, the property section would read as changed.
+  EXPECT_EQ(StoredPolicy().Groups[Group::Property].Status, ChangeStatus::OnPolicy);
+}
+
 using HandOver = Workbench;
+
+TEST_F(HandOver, TheFirstMultiStateRecordNamesTheFollowUpsBlankOrNot) {
+  revisions_.front().Names[NameColumn::CrimeProgram].clear();
+  revisions_.insert(revisions_.begin() + 1, {.Family = "++", .Names = {{"", "", "CRIMES2.EXE"}}});
+  machine_.WriteFile("C:CRIMES2.EXE", "");
+  Begin(Mode::NewPolicyEntry, Item(5) + Item(1) + F2);
+  EXPECT_EQ(Rate(70, F1 + F2 + F2), Shell);
+  EXPECT_THAT(machine_.Seen(), Shows("Please load the Multi-state Crime disk"));
+}
 
 TEST_F(HandOver, TheOutsideHostIsGivenCommands) {
   machine_.Environment.Set("VESKERR", "1");

@@ -85,7 +85,8 @@ TEST_F(RevisionStep, WarnsOfTooManyAndHidesOlderAutomobileProgramsFromALineFile)
 }
 
 TEST_F(RevisionStep, AChangeAppliesToTheWholePropertyFamily) {
-  Enter({Revision("NY", Property, "s1", "01/01/95"), Revision("NY", Property, "s2", "01/01/96")});
+  Enter({Revision("NY", Property, "s1", "01/01/95"), Revision("NY", Property, "s2", "01/01/96"),
+         Revision("NY", InlandMarine, "s1", "01/01/95")});
   // Crime has none; Time Element is left once with F1, and then changed.
   EXPECT_FALSE(Change("6\r\r" + ("3\r" + F1) + "3\r1"));
   EXPECT_THAT(machine_.Seen(), Shows("You do not have any Crime revisions loaded."));
