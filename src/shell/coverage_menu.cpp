@@ -36,7 +36,9 @@ struct Page {
   std::array<Coverage, 5> Coverages;
   int Cursor = 0;  // The item that was chosen last.
 
+  // Item 0, PMF/Deviations, stands above the five coverages.
   std::optional<Coverage> ChosenCoverage() const {
+    if (Cursor == 0) return Coverage::PolicyLevel;
     return InTable(Coverages, Cursor - 1) ? std::optional(At(Coverages, Cursor - 1)) : std::nullopt;
   }
 };
@@ -163,7 +165,9 @@ void RunAuditMenu(Shell& shell, Page page) {
       MarkFerrowindPending(shell);
       LaunchCoverageProgram(shell);
     } else {
-      shell.Screen.Tables.MarkupText('c') = ItemText(shell.Screen, page, page.Cursor);
+      const std::optional<Coverage> coverage = page.ChosenCoverage();
+      shell.Screen.Tables.MarkupText('c') =
+          coverage ? CoverageName(*coverage) : ItemText(shell.Screen, page, page.Cursor);
       Tell(shell.Screen, Field::AuditNotAvailable);
     }
   }

@@ -63,6 +63,31 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
   EXPECT_EQ(RevisionHandedOver(office, Coverage::CommercialAuto), "F07-97 F01-95");
 }
 
+// Item 0 of either page is PMF/Deviations: its own program, or the property family's once the family is on the policy.
+TEST(CoverageMenuJourney, PackageModificationGoesWithThePropertyFamily) {
+  Office office;
+  office.AddRow("programs.txt", "programs", "PMFDEV01.EEX | placeholder");
+  AddRevision(office, "package", "s02-95", "02/01/95", "PMFDEV01.EEX");
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  clerk.Press("Select Coverage", "0");
+  clerk.Press("The PMF/Deviations rating program is not installed", Return);
+  clerk.Choose("Time Element");
+  clerk.Answer("Annual Premium", "250");
+
+  const struct {
+    bool SecondPage;
+    std::string Before, After;
+  } rounds[] = {{false, "250", "300"}, {true, "300", "350"}};
+  for (const auto& round : rounds) {
+    if (round.SecondPage) clerk.Press("Next Page", F3);
+    clerk.Press("Select Coverage", "0");
+    clerk.See("Time Element - New York(31)");
+    clerk.Answer("Annual Premium (0 for none) ? " + round.Before, round.After);
+  }
+  EXPECT_THAT(clerk.Screen(), Shows("2 - Time Element $350.00"));
+}
+
 TEST(CoverageMenuJourney, FerrowindRatesAuditsAndPrintsWorkersCompensation) {
   Office office;
   AddRevision(office, "workers", "C01-95", "01/01/95", "N74WK.EXE");
