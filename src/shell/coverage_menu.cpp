@@ -131,6 +131,7 @@ void StartExperienceRating(Shell& shell) {
 // Carries out the page's chosen item, and gives the coverage that this leads to, if any.
 std::optional<Coverage> RunItem(Shell& shell, const Page& page) {
   if (const std::optional<Coverage> coverage = page.ChosenCoverage()) {
+    // F2 there goes on to rate the coverage, and only F1 back to the menu: else it could never be chosen from here.
     const bool declined = NeedsFacilityChoice(shell, *coverage) && !ChooseFacilityKind(shell, *coverage);
     return declined ? std::nullopt : coverage;
   }

@@ -41,6 +41,9 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
   clerk.Press("Next Page", F3);
   clerk.Choose("Commercial Auto");
   clerk.Choose("Facility Auto");
+  clerk.Choose("F01-95");  // The later one is not yet in force on 04/01/97.
+  EXPECT_THAT(clerk.Screen(), Shows("2 - Facility Auto F01-95 01/01/95"));
+  clerk.Press("Select Coverage", F2);
   clerk.Answer("Annual Premium", "90");
   LeaveCoverageMenu(clerk);
   LeavePolicy(clerk);

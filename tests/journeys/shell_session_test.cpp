@@ -149,18 +149,20 @@ TEST(ShellSession, AFacilityRatingThatCameToNothingLeavesBothKindsToChooseFrom) 
     clerk.Choose("Simplified");
 
     // Only the program that ought to start is there to be started.
-    const auto rate = [&](std::string_view kind, std::string_view program) {
+    const auto rate = [&](std::string_view kind, std::string_view revision, std::string_view program) {
       office.Link(program, "placeholder");
       if (!HoldsText(clerk.Screen(), "General Liability")) clerk.Press("Next Page", F3);
       clerk.Choose(line.Coverage);
       clerk.Choose(kind);
+      clerk.Choose(revision);
+      clerk.Press("Select Coverage", F2);
       clerk.Press("not installed", Return);
       office.Remove(program);
     };
     office.Remove("C:VEHICLES.EEX");
-    rate(line.Facility, "C:PWGE.EXE");
-    rate(line.Iso, "C:VEHICLES.EEX");
-    rate(line.Facility, "C:PWGE.EXE");
+    rate(line.Facility, "F01-95", "C:PWGE.EXE");
+    rate(line.Iso, "s01-95", "C:VEHICLES.EEX");
+    rate(line.Facility, "F01-95", "C:PWGE.EXE");
   }
 }
 
