@@ -91,10 +91,16 @@ void SetProRataFactor(Policy& policy, Coverage coverage) {
   if (group == Group::Automobile) policy.Groups[Group::Garage].ProRataFactor = policy.Texts.TermFactor;
 }
 
+// The property family's program rates the package modification factors too, once the policy has any of the family.
+Coverage RowToRate(const CoverageTable& table, Coverage chosen) {
+  if (chosen == Coverage::PolicyLevel && table.HasAnyOf(PropertyFamily)) return table.RowToRate(Coverage::Property);
+  return table.RowToRate(chosen);
+}
+
 }  // namespace
 
 bool TakeCoverage(Shell& shell, Coverage coverage) {
-  coverage = shell.Policy.Coverages.RowToRate(coverage);
+  coverage = RowToRate(shell.Policy.Coverages, coverage);
   SetCoverageRow(shell.HandOff, coverage);
   const RevisionEntry& revision = shell.Revisions.ToRateWith(shell.Policy.Coverages, coverage);
   if (coverage == Coverage::WorkersCompensation && IsFerrowindRevision(revision.Id)) {

@@ -36,7 +36,9 @@ struct Page {
   std::array<Coverage, 5> Coverages;
   int Cursor = 0;  // The item that was chosen last.
 
+  // Item 0, PMF/Deviations, stands above the five coverages.
   std::optional<Coverage> ChosenCoverage() const {
+    if (Cursor == 0) return Coverage::PolicyLevel;
     return InTable(Coverages, Cursor - 1) ? std::optional(At(Coverages, Cursor - 1)) : std::nullopt;
   }
 };
@@ -129,6 +131,7 @@ void StartExperienceRating(Shell& shell) {
 // Carries out the page's chosen item, and gives the coverage that this leads to, if any.
 std::optional<Coverage> RunItem(Shell& shell, const Page& page) {
   if (const std::optional<Coverage> coverage = page.ChosenCoverage()) {
+    // F2 there goes on to rate the coverage, and only F1 back to the menu: else it could never be chosen from here.
     const bool declined = NeedsFacilityChoice(shell, *coverage) && !ChooseFacilityKind(shell, *coverage);
     return declined ? std::nullopt : coverage;
   }
@@ -163,7 +166,9 @@ void RunAuditMenu(Shell& shell, Page page) {
       MarkFerrowindPending(shell);
       LaunchCoverageProgram(shell);
     } else {
-      shell.Screen.Tables.MarkupText('c') = ItemText(shell.Screen, page, page.Cursor);
+      const std::optional<Coverage> coverage = page.ChosenCoverage();
+      shell.Screen.Tables.MarkupText('c') =
+          coverage ? CoverageName(*coverage) : ItemText(shell.Screen, page, page.Cursor);
       Tell(shell.Screen, Field::AuditNotAvailable);
     }
   }

@@ -157,11 +157,21 @@ std::vector<std::string> KindItems(Coverage coverage) {
   return items;
 }
 
+// False when the operator chose none, or there is none of the kind.
+bool ChooseRevisionOfKind(Shell& shell, Coverage coverage, FacilityKind kind) {
+  const RevisionList& list = shell.Revisions.List;
+  if (kind == FacilityKind::Facility ? !list.HasFacility(coverage) : !list.HasIso(coverage)) {
+    TellNoRevisions(shell.Screen, NamesOf(coverage, kind).Item);
+    return false;
+  }
+  shell.Screen.Tables.MarkupText('z') = NamesOf(coverage, kind).Revisions;
+  return AskRevisionUnderTitle(shell, Field::FacilityRevision, coverage, kind);
+}
+
+// Changes the revision of either kind, and leaves the kind in use as it is.
 void ChangeRevisionOfKind(Shell& shell, Coverage coverage) {
   while (const auto chosen = AskItem(shell.Screen, Field::FacilityKindToRevise, KindItems(coverage), 0)) {
-    const FacilityKind kind = At(Kinds, *chosen);
-    shell.Screen.Tables.MarkupText('z') = NamesOf(coverage, kind).Revisions;
-    if (AskRevisionUnderTitle(shell, Field::FacilityRevision, coverage, kind)) return;
+    if (ChooseRevisionOfKind(shell, coverage, At(Kinds, *chosen))) return;
   }
 }
 
@@ -213,18 +223,21 @@ bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
   items.emplace_back("Change Revision");
   menu.SetItems(std::move(items));
   menu.Positions = {1101, 1301, 1501, 1701};  // Level with the panel's revisions.
+  // The panel is drawn under the menu each time, so that the revisions chosen so far stay in view.
   for (;;) {
     int item = static_cast<int>(shell.Revisions.KindInUse[coverage]);
     ShowFacilityPanel(shell, coverage);
     RunShellScreen(shell.Screen, Field::FacilityKind, item, {.KeyLabel2 = Field::WhenDone});
-    if (Declined(shell.Screen)) return false;
-    if (InTable(Kinds, item - 1)) {
-      shell.Revisions.KindInUse[coverage] = At(Kinds, item - 1);
-      shell.Policy.RevisionIds[coverage].clear();  // It may be of the other kind; the start notes the right one.
-      return true;
+    if (Declined(shell.Screen)) break;
+    if (!InTable(Kinds, item - 1)) {
+      ChangeRevisionOfKind(shell, coverage);
+    } else if (const FacilityKind kind = At(Kinds, item - 1); ChooseRevisionOfKind(shell, coverage, kind)) {
+      shell.Revisions.KindInUse[coverage] = kind;
     }
-    ChangeRevisionOfKind(shell, coverage);
   }
+  if (shell.Screen.Back()) return false;
+  shell.Policy.RevisionIds[coverage].clear();  // It may be of the other kind; the start notes the right one.
+  return true;
 }
 
 }  // namespace qv::shell

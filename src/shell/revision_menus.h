@@ -16,7 +16,7 @@ std::optional<Coverage> ChangeCoverageRevision(Shell& shell);
 // Whether the coverage is still to be added, in a state that rates it both by the bureau and through a facility.
 bool NeedsFacilityChoice(const Shell& shell, Coverage coverage);
 
-// Asks which of the two is to be used. False after F1 or F2.
+// Asks which of the two is to be used and with which revision, until F1 or F2. True after F2.
 bool ChooseFacilityKind(Shell& shell, Coverage coverage);
 
 }  // namespace qv::shell

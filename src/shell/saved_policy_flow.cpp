@@ -109,6 +109,7 @@ PullOutcome SearchAndList(Shell& shell, CatalogDirectories& directories) {
 
 // The storage ID of the next policy file of a Copy All; empty after the last.
 std::string NextPolicyFileInArea(Shell& shell, NameSearch& search, std::string_view directory) {
+  OpenPolicyDirectory(shell, directory).Close();  // A drive that is not ready is met here, where it can be retried.
   const bool first = std::exchange(shell.HandOff.CopyAllState, CopyAllState::UnderWay) != CopyAllState::UnderWay;
   std::string name = first ? search.FindFirstName(shell.Machine.Files, JoinPath(directory, PolicyFileName("?????")))
                            : search.FindNextName();

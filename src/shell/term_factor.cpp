@@ -35,27 +35,33 @@ void SetMethod(PolicyTexts& texts, CancellationMethod method) {
   texts.MethodMark = At(Marks, DigitOf(method) - 1);
 }
 
-void AskMethod(Screen& screen, PolicyTexts& texts) {
+// None after F1. Target has no handling of its own: the method, its mark and its limits stay as they were.
+std::optional<CancellationMethod> AskMethod(Screen& screen, PolicyTexts& texts) {
   int method = DigitOf(texts.Method == CancellationMethod::None ? CancellationMethod::ProRata : texts.Method);
   ShowShellMessage(screen, Field::CancellationMethod, method);
-  if (!screen.Back()) SetMethod(texts, CodeOfDigit<CancellationMethod>(method));
+  if (screen.Back()) return std::nullopt;
+  const auto chosen = CodeOfDigit<CancellationMethod>(method);
+  if (chosen != CancellationMethod::Target) SetMethod(texts, chosen);
+  return chosen;
 }
 
 // False after F1.
-bool AskTransactionFactor(Screen& screen, PolicyTexts& texts, FactorOffer offer) {
+bool AskTransactionFactor(Screen& screen, PolicyTexts& texts, CancellationMethod method, FactorOffer offer) {
   const std::string dates = "Inception date: " + texts.InceptionDate + "     Effective Date of " +
                             std::string(TransactionName(texts.TransactionCode)) + ": " + texts.EffectiveDate;
-  const std::optional<float> factor = AskFactor(screen, dates, MethodName(texts.Method), offer);
+  const std::optional<float> factor = AskFactor(screen, dates, MethodName(method), offer);
   texts.TermFactor = factor.value_or(texts.TermFactor);
   return factor.has_value();
 }
 
 bool AskCancellationFactor(Screen& screen, PolicyTexts& texts) {
-  do {
-    AskMethod(screen, texts);
-    if (screen.Back()) return false;
-  } while (!AskTransactionFactor(screen, texts, OfferOf(texts)));
-  return true;
+  for (;;) {
+    const std::optional<CancellationMethod> method = AskMethod(screen, texts);
+    if (!method) return false;
+    FactorOffer offer = OfferOf(texts);
+    if (method == CancellationMethod::Target) offer.Default = ProRataFactor(texts);
+    if (AskTransactionFactor(screen, texts, *method, offer)) return true;
+  }
 }
 
 // A reinstatement and a continued endorsement go on with the factor that they find, as does an operator who steps back.
@@ -68,12 +74,12 @@ bool OffersStoredFactor(const Shell& shell) {
 bool SettleFactor(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
   if (OffersStoredFactor(shell)) {
-    if (AskTransactionFactor(shell.Screen, texts, {texts.TermFactor, 1})) return true;
+    if (AskTransactionFactor(shell.Screen, texts, texts.Method, {texts.TermFactor, 1})) return true;
     if (!texts.IsCancelled()) return false;
   }
   if (texts.IsCancelled()) return AskCancellationFactor(shell.Screen, texts);
   SetMethod(texts, CancellationMethod::ProRata);
-  return AskTransactionFactor(shell.Screen, texts, OfferOf(texts));
+  return AskTransactionFactor(shell.Screen, texts, texts.Method, OfferOf(texts));
 }
 
 // A cancellation or a reinstatement touches every coverage.

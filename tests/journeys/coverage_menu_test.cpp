@@ -41,6 +41,9 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
   clerk.Press("Next Page", F3);
   clerk.Choose("Commercial Auto");
   clerk.Choose("Facility Auto");
+  clerk.Choose("F01-95");  // The later one is not yet in force on 04/01/97.
+  EXPECT_THAT(clerk.Screen(), Shows("2 - Facility Auto F01-95 01/01/95"));
+  clerk.Press("Select Coverage", F2);
   clerk.Answer("Annual Premium", "90");
   LeaveCoverageMenu(clerk);
   LeavePolicy(clerk);
@@ -61,6 +64,31 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
   clerk.Choose("Commercial Auto");
   clerk.See("Annual Premium");
   EXPECT_EQ(RevisionHandedOver(office, Coverage::CommercialAuto), "F07-97 F01-95");
+}
+
+// Item 0 of either page is PMF/Deviations: its own program, or the property family's once the family is on the policy.
+TEST(CoverageMenuJourney, PackageModificationGoesWithThePropertyFamily) {
+  Office office;
+  office.AddRow("programs.txt", "programs", "PMFDEV01.EEX | placeholder");
+  AddRevision(office, "package", "s02-95", "02/01/95", "PMFDEV01.EEX");
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk);
+  clerk.Press("Select Coverage", "0");
+  clerk.Press("The PMF/Deviations rating program is not installed", Return);
+  clerk.Choose("Time Element");
+  clerk.Answer("Annual Premium", "250");
+
+  const struct {
+    bool SecondPage;
+    std::string Before, After;
+  } rounds[] = {{false, "250", "300"}, {true, "300", "350"}};
+  for (const auto& round : rounds) {
+    if (round.SecondPage) clerk.Press("Next Page", F3);
+    clerk.Press("Select Coverage", "0");
+    clerk.See("Time Element - New York(31)");
+    clerk.Answer("Annual Premium (0 for none) ? " + round.Before, round.After);
+  }
+  EXPECT_THAT(clerk.Screen(), Shows("2 - Time Element $350.00"));
 }
 
 TEST(CoverageMenuJourney, FerrowindRatesAuditsAndPrintsWorkersCompensation) {

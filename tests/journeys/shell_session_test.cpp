@@ -1,13 +1,16 @@
 // The shell as the frame of a working day: logging in, starting other programs, and getting out of trouble.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "policystore/policy_file.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
+#include "support/traced_calls.h"
 
 namespace qv {
 namespace {
@@ -149,19 +152,55 @@ TEST(ShellSession, AFacilityRatingThatCameToNothingLeavesBothKindsToChooseFrom) 
     clerk.Choose("Simplified");
 
     // Only the program that ought to start is there to be started.
-    const auto rate = [&](std::string_view kind, std::string_view program) {
+    const auto rate = [&](std::string_view kind, std::string_view revision, std::string_view program) {
       office.Link(program, "placeholder");
       if (!HoldsText(clerk.Screen(), "General Liability")) clerk.Press("Next Page", F3);
       clerk.Choose(line.Coverage);
       clerk.Choose(kind);
+      clerk.Choose(revision);
+      clerk.Press("Select Coverage", F2);
       clerk.Press("not installed", Return);
       office.Remove(program);
     };
     office.Remove("C:VEHICLES.EEX");
-    rate(line.Facility, "C:PWGE.EXE");
-    rate(line.Iso, "C:VEHICLES.EEX");
-    rate(line.Facility, "C:PWGE.EXE");
+    rate(line.Facility, "F01-95", "C:PWGE.EXE");
+    rate(line.Iso, "s01-95", "C:VEHICLES.EEX");
+    rate(line.Facility, "F01-95", "C:PWGE.EXE");
   }
+}
+
+// Opening the catalog before each search of the drive meets a drive that is not ready where it can be tried again.
+TEST(ShellSession, CopyAllOpensTheCatalogBeforeEachSearchForAPolicyFile) {
+  Office office;
+  Operator clerk = office.StartShell();
+  for (const std::string insured : {"Acme", "Birch"}) {
+    StartNewPolicy(clerk, {.Insured = insured});
+    LeaveCoverageMenu(clerk);
+    LeavePolicy(clerk);
+  }
+  clerk.Press("Select", F2);
+  EXPECT_EQ(clerk.ExitStatus(), 0);
+  for (const std::string id : {"00001", "00002"}) office.Write("A:RGN" + id, office.Read(R"(P:\POLICIES\RGN)" + id));
+
+  const std::filesystem::path log = office.Root().parent_path() / "calls.log";
+  Launch shell = office.StartCommand({});  // Traced by itself, without the start command around it.
+  shell.Arguments = {std::filesystem::path(shell.Arguments.front()).replace_filename("TALVEN31")};
+  Operator copier(Traced(shell, log));
+  copier.Press("Q U O R V A N T A", Return);
+  copier.Choose("Saved Policy");
+  copier.Choose("Copy All");
+  copier.Press("Drive to Copy From", Return);
+  const std::size_t before = ReadTrace(log, office.Root()).size();
+  copier.Press("Drive to Copy To", Return);
+  copier.See("List Policies to Printer");
+
+  const std::vector<TracedCall> calls = ReadTrace(log, office.Root());
+  const auto opens_catalog = [](const TracedCall& call) {
+    return call.Name == "openat" && call.Line.find("/A/QVDF\"") != std::string::npos;
+  };
+  // Two policy files are found, and then none.
+  EXPECT_EQ(std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end(), opens_catalog), 3);
+  EXPECT_TRUE(office.Exists(R"(P:\POLICIES\RGN00004)"));
 }
 
 TEST(ShellSession, APolicyIsPutBackWhenTheShellCannotGoOn) {

@@ -236,21 +236,41 @@ TEST_F(PolicySteps, PrintOptionsSetTheRunMode) {
   EXPECT_FALSE(table_[Crime].IsPending());
 }
 
+// PMF/Deviations goes to the family's row as soon as one of the family is on the policy.
 TEST_F(PolicySteps, PropertyFamilyIsRatedUnderOneRow) {
   const struct {
+    Coverage Chosen;
     std::vector<Coverage> OnPolicy;
     int Row;
-  } cases[] = {{{}, 2},
-               {{BuildersRisk}, 3},
-               {{Property, TimeElement}, 3},
-               {{Property, BuildersRisk}, 1},
-               {{TimeElement, BuildersRisk}, 2}};
+  } cases[] = {{TimeElement, {}, 2},
+               {TimeElement, {BuildersRisk}, 3},
+               {TimeElement, {Property, TimeElement}, 3},
+               {TimeElement, {Property, BuildersRisk}, 1},
+               {TimeElement, {TimeElement, BuildersRisk}, 2},
+               {PolicyLevel, {}, 0},
+               {PolicyLevel, {TimeElement}, 2},
+               {PolicyLevel, {Property, TimeElement}, 3}};
   for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(CoverageName(test.Chosen)) + " with " + std::to_string(test.OnPolicy.size()));
     for (const Coverage row : PropertyFamily) table_[row] = {};
     for (const Coverage row : test.OnPolicy) Rate(row);
-    EXPECT_TRUE(TakeCoverage(shell_, TimeElement));
+    EXPECT_TRUE(TakeCoverage(shell_, test.Chosen));
     EXPECT_EQ(hand_off_.CoverageRow, test.Row);
+    EXPECT_TRUE(table_[*CoverageOfRow(test.Row)].IsPending());
   }
+}
+
+TEST_F(PolicySteps, TargetCancellationKeepsTheMethodBeforeItAndOffersProRata) {
+  HaveEndorsement();
+  // 10/01/95 is 273 days into the 365: pro rata 1 - 273 / 365 = .252, short rate .252 x .9 = .227. Target keeps
+  // short rate's largest factor, .95, so .960 is refused and Return takes the pro rata factor.
+  Begin(Cancel, "100195" + std::string("2") + F1 + "4" + ".960" + Return + Return);
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Enter Short Rate Factor\n\n? .227"));
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Enter Target Factor\n\n? .252"));
+  EXPECT_EQ(texts_.TermFactor, 0.252F);
+  EXPECT_EQ(texts_.Method, CancellationMethod::ShortRate);
+  EXPECT_EQ(texts_.MethodMark, " *S/R");
+  EXPECT_EQ(policy_.Groups[Group::Crime].ProRataFactor, 0.252F);
 }
 
 TEST_F(PolicySteps, CoverageThatCannotBeRatedIsRefused) {

@@ -116,22 +116,30 @@ TEST_F(RevisionStep, AChangedMultiplierIsRememberedByNameOnlyOnAFullTermPolicy) 
   EXPECT_EQ(policy_.MultiplierName, "OLD      1O1");
 }
 
-TEST_F(RevisionStep, TheFacilityChoiceEndsInACoverageToRate) {
+// Each kind lists its own revisions; the panel shows what was chosen, until F2 takes the coverage or F1 goes back.
+TEST_F(RevisionStep, TheFacilityChoiceListsEachKindsRevisionsUntilDone) {
   Enter({Revision("NY", Garage, "N1", "01/01/95"), Revision("NY", Garage, "F1", "01/01/95"),
          Revision("NY", Garage, "F2", "01/01/96")});
   EXPECT_FALSE(Change("11\r" + F1 + F2));
   EXPECT_THAT(machine_.Seen(), AllOf(Shows("1 - Garage N1 01/01/95"), Shows("2 - Facility Garage F2 01/01/96")));
 
-  // Change Revision, of the facility, to its first; then the facility itself.
-  EXPECT_EQ(Change("11\r3212"), Garage);
+  // The facility, at its first revision: shown beside its item before F2.
+  EXPECT_EQ(Change("11\r21" + F2), Garage);
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("Select Facility Garage Revision"), Shows("1 - F1 01/01/95"),
+                                     Shows("2 - F2 01/01/96"), Shows("2 - Facility Garage F1 01/01/95")));
   EXPECT_TRUE(shell_.Revisions.UsesFacility(Garage));
   EXPECT_EQ(shell_.Revisions.Alternative(policy_.Coverages, Garage).Id, "F1    ");
   EXPECT_EQ(ChosenId(Garage), "N1");
 
-  EXPECT_EQ(Change("11\r3211"), Garage);  // The same, but in the end the bureau.
-  EXPECT_FALSE(IsFacilityRevision(policy_.RevisionIds[Garage]));
+  // The bureau after all; then Change Revision, which changes the facility's revision and not the kind in use.
+  EXPECT_EQ(Change("11\r11322" + F2), Garage);
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("Select ISO Revision"), Shows("1 - N1 01/01/95")));
+  EXPECT_FALSE(shell_.Revisions.UsesFacility(Garage));
+  EXPECT_EQ(shell_.Revisions.Alternative(policy_.Coverages, Garage).Id, "F2    ");
+  EXPECT_TRUE(IsBlank(policy_.RevisionIds[Garage]));  // The start notes the one it rates with.
 
-  Change("11\r2");
+  // F1 on the list of revisions goes back to the choice, and F1 there back to the coverages.
+  EXPECT_FALSE(Change("11\r2" + F1 + F1 + F2));
   CheckRevisionList(shell_);  // As for the next policy.
   EXPECT_FALSE(shell_.Revisions.UsesFacility(Garage));
 }
