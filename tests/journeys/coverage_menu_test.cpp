@@ -69,8 +69,6 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
 // Item 0 of either page is PMF/Deviations: its own program, or the property family's once the family is on the policy.
 TEST(CoverageMenuJourney, PackageModificationGoesWithThePropertyFamily) {
   Office office;
-  office.AddRow("programs.txt", "programs", "PMFDEV01.EEX | placeholder");
-  AddRevision(office, "package", "s02-95", "02/01/95", "PMFDEV01.EEX");
   Operator clerk = office.StartShell();
   StartNewPolicy(clerk);
   clerk.Press("Select Coverage", "0");
