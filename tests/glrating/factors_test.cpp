@@ -184,6 +184,21 @@ TEST_F(Factors, TheSecondChainIsConvertedOnceMoreByItsFirstRating) {
   EXPECT_EQ(Rate(NewJersey), 3000);  // No conversion, and no rate of its own: 2.00 x 1,500
 }
 
+TEST_F(Factors, TheSecondPremiumOfAProtectiveLineIsMultipliedToo) {
+  MakeProtective();
+  state.LossCostMultiplierSwitch = true;
+  multiplier = 1.5F;
+  // 2.00 x 1.5 = 3.00 on both chains, and an increased limits factor of 1 x 1.5: 3 x 1.5 x (1,000 + 500).
+  EXPECT_EQ(Rate(), 6750);
+  EXPECT_EQ(line.LineLimitFactors[ChainKind::Second], (RateDevelopment{{2, 1.5F}, {1, 1.5F}}));
+  EXPECT_EQ(line.LineLimitFactors[ChainKind::Minimum], (RateDevelopment{{}, {1, 1.5F}}));
+
+  // The operator's loss cost for the second chain makes its rate: 4 x 1.5 = 6, and 6 x 1.5 x 500 = 4500.
+  line.LineLimitFactors[ChainKind::Second].Rate.Value = -4;
+  EXPECT_EQ(Rate(), 4500 + 4500);
+  EXPECT_EQ(line.PremiumChain.Second.Rate, -6);
+}
+
 TEST_F(Factors, ADeletedLineReturnsBothItsPremiums) {
   MakeProtective();
   ASSERT_EQ(Rate(), 3000);

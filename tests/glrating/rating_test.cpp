@@ -75,6 +75,34 @@ TEST(Rules, RoundARateByItsSizeAndFindItsMultiplier) {
   EXPECT_EQ(ErrorOf([] { BasisDivisor(9); }), 9);
 }
 
+TEST(Rules, AMultipliersPlaceFollowsTheClassGroupSublineAndBasis) {
+  struct Case {
+    float ClassCode;
+    gl::Subline Subline;
+    RatingBasis Basis;
+    bool HasClaimsMadeRates;
+    int Position;
+  };
+  const Case cases[] = {
+      {39999, Subline::Premises, RatingBasis::Occurrence, false, 16},
+      {40000, Subline::Premises, RatingBasis::Occurrence, false, 16 + 24},
+      {95000, Subline::Products, RatingBasis::Occurrence, false, 16 + 4 * 24 + 4},
+      // Without claims-made rates a claims-made policy takes the occurrence multipliers.
+      {45000, Subline::Products, RatingBasis::ClaimsMade, false, 16 + 24 + 4},
+      {45000, Subline::Premises, RatingBasis::Occurrence, true, 16 + 24},
+      {95000, Subline::Premises, RatingBasis::ClaimsMade, true, 16 + 4 * 24 + 8},
+      {19999, Subline::OwnersContractors, RatingBasis::Occurrence, true, 32},
+      {30000, Subline::OwnersContractors, RatingBasis::ClaimsMade, false, 32 + 2 * 24 + 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LcmColumnForClass(c.ClassCode, c.Subline, c.Basis, c.HasClaimsMadeRates), c.Position)
+        << c.ClassCode << " " << static_cast<int>(c.Subline) << " " << static_cast<int>(c.Basis);
+  }
+  EXPECT_EQ(LcmColumnForLimitLevel(Subline::Premises, 1), 256);
+  EXPECT_EQ(LcmColumnForLimitLevel(Subline::OwnersContractors, 2), 256 + 4);
+  EXPECT_EQ(LcmColumnForLimitLevel(Subline::Products, 3), 256 + 12 + 8);
+}
+
 struct Line {
   gl::Subline Subline;
   float Premium;
