@@ -140,6 +140,60 @@ class RecordWriter : public RecordFields<RecordWriter> {
   std::string& bytes_;
 };
 
+// Where a field lies in a record: for searching stored bytes without decoding them.
+struct FieldPlace {
+  int Position = 0;
+  int Length = 0;
+
+  bool operator==(const FieldPlace&) const = default;
+};
+
+// Goes through a description and notes where it puts the one field that lies at `field`.
+class FieldLocator : public RecordFields<FieldLocator> {
+ public:
+  static constexpr bool Reading = false;
+
+  explicit FieldLocator(const void* field) : field_(field) {}
+
+  void Byte(int position, const auto& value) { Note(position, 1, value); }
+  void Int16(int position, const auto& value) { Note(position, 2, value); }
+  void UInt16(int position, const auto& value) { Note(position, 2, value); }
+  void Int32(int position, const auto& value) { Note(position, 4, value); }
+  void Single(int position, const float& value) { Note(position, 4, value); }
+  void Char(int position, const char& value) { Note(position, 1, value); }
+  void Text(int position, int width, const auto& text) { Note(position, width, text); }
+  void TrimmedText(int position, int width, const auto& text) { Note(position, width, text); }
+  template <class Bit>
+  void Flags(int position, const qv::Flags<Bit>& flags) {
+    Note(position, 2, flags);
+  }
+  void Constant(int /*position*/, auto /*value*/) {}
+
+  const FieldPlace& Found() const {
+    if (found_.Length == 0) throw RunError(ErrorNumber::OutOfRange);
+    return found_;
+  }
+
+ private:
+  void Note(int position, int width, const auto& value) {
+    if (found_.Length == 0 && static_cast<const void*>(&value) == field_) found_ = {Place(position), width};
+  }
+
+  const void* field_;
+  FieldPlace found_;
+};
+
+// Where the record's description puts the field that `field` picks; error 9 where it puts it nowhere.
+//
+//   PlaceOf<OperatorRecord>([](auto& entry) -> auto& { return entry.Id; })  // {3, 20}
+template <class Record>
+FieldPlace PlaceOf(auto field) {
+  Record record{};
+  FieldLocator locator(&field(record));
+  record.Layout(locator);
+  return locator.Found();
+}
+
 // Fields that the layout does not mention keep their values.
 template <class Record>
 void DecodeInto(std::string_view bytes, Record& record) {

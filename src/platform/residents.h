@@ -8,6 +8,10 @@
 
 namespace qv {
 
+inline constexpr std::string_view KeyRecorderSignature = "QV";
+inline constexpr int KeyRecorderVersion = 1;
+inline constexpr std::string_view FileDriverSignature = "VESFILE";
+
 // Whoever owns the keyboard. It is the key recorder only if its signature and version say so.
 class KeyRecorder {
  public:
@@ -16,8 +20,8 @@ class KeyRecorder {
   virtual void Serve() = 0;  // What F10 calls.
   virtual void Leave() = 0;
 
-  std::string Signature = "QV";
-  int Version = 1;
+  std::string Signature{KeyRecorderSignature};
+  int Version = KeyRecorderVersion;
   std::array<char, 6> Command{};
 };
 
@@ -33,7 +37,7 @@ class FileDriver {
 
   virtual void Serve(FileDriverRequest& request) = 0;
 
-  std::string Signature = "VESFILE";
+  std::string Signature{FileDriverSignature};
 };
 
 // The network's print services.

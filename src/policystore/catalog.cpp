@@ -13,8 +13,21 @@ namespace {
 constexpr int SlotSize = PolicyDirectoryRecord::Size;
 constexpr int LastColumnPosition = 89;
 
-// Without an index the number is sought as far as the status, and the storage ID in the file name.
-constexpr std::array<KeyField, 5> ScannedFields{{{15, 29}, {44, 21}, {65, 4}, {69, 8}, {6, 5}}};
+// Without an index the keys are sought in the list line, the number from the name's end as far as the state and the
+// state as far as the date, and the storage ID in the file name.
+std::array<KeyField, 5> ScannedFields() {
+  using Entry = PolicyDirectoryRecord;
+  const FieldPlace name = PlaceOf<Entry>([](auto& entry) -> auto& { return entry.Columns.InsuredName; });
+  const FieldPlace state = PlaceOf<Entry>([](auto& entry) -> auto& { return entry.Columns.State; });
+  const FieldPlace date = PlaceOf<Entry>([](auto& entry) -> auto& { return entry.Columns.InceptionDate; });
+  const FieldPlace file_name = PlaceOf<Entry>([](auto& entry) -> auto& { return entry.FileName; });
+  const int name_end = name.Position + name.Length;
+  return {{name,
+           {name_end, state.Position - name_end},
+           {state.Position, date.Position - state.Position},
+           date,
+           {file_name.Position + Length(PolicyFilePrefix), StorageIdLength}}};
+}
 
 std::string EntryBytes(std::string stored, EntryMode mode, const PolicyPlace& place, CatalogColumns columns) {
   if (mode == EntryMode::NewPolicy || (mode == EntryMode::Copy && columns.PolicyNumber.starts_with('"'))) {
@@ -47,7 +60,7 @@ RecordPage Search(const FileSystem& files, std::string_view directory, const Pol
     RecordPage page = SearchPolicyIndex(files, catalog, index, keys, first, page_size);
     if (page.Error == DosError::None) return page;
   }
-  const RecordFilter filter(marks, KeySearches(keys, ScannedFields));
+  const RecordFilter filter(marks, KeySearches(keys, ScannedFields()));
   RecordPage page = RecordScanner(files, catalog, SlotSize).ReadMatchingRecords(first, page_size, filter);
   if (page.Error == DosError::None) return page;
   const bool may_pass = page.Error == DosError::DriveNotReady || page.Error == DosError::SharingViolation;

@@ -16,7 +16,7 @@ constexpr float LargestPremium = 100E6F;
 
 // Asks until the date is valid. Nothing, and the answer F1, when the operator backs out.
 std::optional<std::string> AskDate(Screen& screen, std::string_view which, const std::string& offered) {
-  screen.Tables.MarkupText(DateWord) = which;
+  screen.Tables.MarkupText(Insert::DateBound) = which;
   for (;;) {
     screen.ShowScreenTitle();
     screen.DriveScreen(Field::InceptionDate);
@@ -38,7 +38,7 @@ void AskInceptionDates(Screen& screen, const Clock& clock, SelectionCriteria& cr
 }
 
 void AskPremium(Screen& screen, std::string_view which, float& bound) {
-  screen.Tables.MarkupText(BoundWord) = which;
+  screen.Tables.MarkupText(Insert::PremiumBound) = which;
   screen.ShowScreenTitle();
   screen.DriveScreen(Field::Premium, bound, {.LowerLimit = 0, .UpperLimit = LargestPremium});
 }

@@ -37,7 +37,7 @@ std::optional<std::string> AskDestination(Session& session) {
   const FileSystem& files = session.Machine.Files;
   Screen& screen = session.Screen;
   const std::string& source = session.CatalogDirectory();
-  screen.Tables.MarkupText(ActionWords) = screen.State.ScreenTitle;
+  screen.Tables.MarkupText(Insert::ActionTitle) = screen.State.ScreenTitle;
   screen.State.ScreenTitle = Left(screen.State.ScreenTitle, 4) + " Selected Policies from " + source;
   for (;;) {
     screen.ShowScreenTitle();
@@ -55,7 +55,7 @@ bool Confirm(Session& session, const Selection& selection, std::string_view oper
   screen.ShowScreenTitle();
   TextOutput output = TextOutput::ToScreen(screen.Console());
   PrintCriteriaSummary(screen, output, selection.Header(), session.Statuses);
-  screen.Tables.MarkupText(OperationWord) = operation;
+  screen.Tables.MarkupText(Insert::Operation) = operation;
   return AskYesOrNo(screen, Field::Confirm, YesNo::Yes);
 }
 

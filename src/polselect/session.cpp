@@ -25,12 +25,12 @@ void ReadScreenDefinitions(Screen& screen) {
   ScreenTables& tables = screen.Tables;
   tables.ScreenColors.fill(Grey);  // Until the work file has been read.
   tables.BoxCharacters.fill('=');
-  tables.MarkupText('a') = "Processing";
-  tables.MarkupText('c') = "Criteria";
-  tables.MarkupText('d') = "Date";
-  tables.MarkupText('s') = "Status";
-  tables.MarkupText('w') = "when done";
-  tables.MarkupText('z') = "To";
+  tables.MarkupText(Insert::Processing) = "Processing";
+  tables.MarkupText(Insert::Criteria) = "Criteria";
+  tables.MarkupText(Insert::Date) = "Date";
+  tables.MarkupText(Insert::Status) = "Status";
+  tables.MarkupText(Insert::WhenDone) = "when done";
+  tables.MarkupText(Insert::To) = "To";
 
   const FieldRow any_key{.Kind = FieldKind::AnyKey};
   const FieldRow yes_or_no{.Items = {"Yes", "No"}};

@@ -38,11 +38,19 @@ enum class Field {
   Sort = 48,
 };
 
-// The markup letters whose texts are set before they are shown.
-inline constexpr char OperationWord = 'U';
-inline constexpr char DateWord = 'X';
-inline constexpr char BoundWord = 'Y';
-inline constexpr char ActionWords = 'v';
+// The markup inserts that the utility sets.
+enum class Insert : char {
+  Operation = 'U',     // What the selected policies are about to undergo.
+  DateBound = 'X',     // Which end of the inception dates is asked for.
+  PremiumBound = 'Y',  // Which end of the premiums is asked for.
+  Processing = 'a',
+  Criteria = 'c',
+  Date = 'd',
+  Status = 's',
+  ActionTitle = 'v',  // The title of the copy or move, before the source is added to it.
+  WhenDone = 'w',
+  To = 'z',
+};
 
 enum class Action { None, Select, Print, Copy, Move, Delete };
 enum class YesNo { Yes = 1, No = 2 };

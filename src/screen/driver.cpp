@@ -341,7 +341,9 @@ void Screen::PrintMarkup(std::string_view text) const {
 
 KeyRecorder* FindKeyRecorder(const Residents& residents) {
   KeyRecorder* recorder = residents.KeyRecorder;
-  return recorder != nullptr && recorder->Signature == "QV" && recorder->Version == 1 ? recorder : nullptr;
+  return recorder != nullptr && recorder->Signature == KeyRecorderSignature && recorder->Version == KeyRecorderVersion
+             ? recorder
+             : nullptr;
 }
 
 void CallKeyRecorder(const Residents& residents) {

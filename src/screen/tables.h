@@ -73,6 +73,16 @@ enum class BoxPiece { Horizontal, Vertical, TopLeft, TopRight, BottomLeft, Botto
 // 1 to 26 for \A to \Z, 27 to 52 for \a to \z. Every program starts from these and changes a few.
 std::array<std::string, 53> StandardMarkupTexts();
 
+// The texts that a program sets before it shows them are its markup inserts. Each program names those it sets once,
+// in an enumeration whose stored value is the letter, and sets them by name:
+//
+//   enum class Insert : char { StateName = 'Z', CoverageName = 'z' };
+//   screen.Tables.MarkupText(Insert::CoverageName) = coverage.Name;
+//
+// A letter may serve two names where two screens never show it at once.
+template <class Insert>
+concept MarkupInsert = sizeof(Insert) == 1 && std::is_enum_v<Insert>;
+
 struct WorkRecord;
 
 struct ScreenTables {
@@ -93,6 +103,15 @@ struct ScreenTables {
   FieldRow& Row(FieldNumber field);
   const FieldRow& Row(FieldNumber field) const;
   // What a backslash and this letter insert. It is printed as it is, never read as markup.
+  template <MarkupInsert Insert>
+  std::string& MarkupText(Insert insert) {
+    return MarkupText(static_cast<char>(insert));
+  }
+  template <MarkupInsert Insert>
+  const std::string& MarkupText(Insert insert) const {
+    return MarkupText(static_cast<char>(insert));
+  }
+  // By the letter itself, for the markup and for a letter that no program has named yet.
   std::string& MarkupText(char letter);
   const std::string& MarkupText(char letter) const;
   int ColorOf(Color color) const;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/layout.h"
 #include "platform/file_system.h"
 
 namespace qv {
@@ -28,10 +29,7 @@ enum class IndexStatus {
 };
 
 // Where one field lies in a key.
-struct KeyField {
-  int Position = 0;
-  int Length = 0;
-};
+using KeyField = FieldPlace;
 
 // Makes the entry a candidate for `key`, as well as for any key that it had before.
 IndexStatus IDXADD(const FileSystem& files, std::int32_t entry, std::string_view index_path, std::string_view key);

@@ -11,10 +11,17 @@
 
 namespace qv {
 
-// The first character of the first text is the command; the driver answers in the second.
+// A request to the resident file driver. The suite itself only asks it to unload; what the other values mean is the
+// driver's own affair, and they travel in the places where it expects them.
 struct FileDriverCall {
-  std::array<std::string, 12> Texts;
-  std::array<std::int16_t, 7> Integers{};
+  std::string Command;  // The first character is the command; the driver writes its status into the second.
+  std::string Reply;    // What a query answers.
+  char Subject = '\0';  // What a query asks about.
+  // The driver's further values, each kind in the order of its places in the request block.
+  std::array<std::string, 7> Texts;
+  std::array<char, 2> Characters{};
+  std::array<std::int16_t, 5> Words{};
+  std::array<std::uint8_t, 2> Bytes{};
 };
 
 inline constexpr char FileDriverAbsent = '\xCD';

@@ -39,6 +39,13 @@ struct Sample {
   }
 };
 
+struct PartlyDescribed {
+  int Described = 0;
+  int Other = 0;
+
+  void Layout(auto& record) { record.Int16(1, Described); }
+};
+
 TEST(Layout, ReadsAndWritesFromOneDescriptionAndKeepsUnknownBytes) {
   const std::string stored =
       "\xFE\xFF"
@@ -62,6 +69,14 @@ TEST(Layout, RefusesWhatDoesNotFit) {
   EXPECT_EQ(ErrorOf([] { Decode<Sample>(std::string(17, ' ')); }), 9);
   EXPECT_EQ(ErrorOf([] { Encode(Sample{.Count = 32768}); }), 6);
   EXPECT_EQ(ErrorOf([] { Encode(Sample{.Rate = std::numeric_limits<float>::infinity()}); }), 6);
+}
+
+TEST(Layout, FindsWhereItsDescriptionPutsAField) {
+  EXPECT_EQ(PlaceOf<Sample>([](auto& sample) -> auto& { return sample.Name; }), (FieldPlace{3, 4}));
+  EXPECT_EQ(PlaceOf<Sample>([](auto& sample) -> auto& { return sample.Marks; }), (FieldPlace{11, 2}));
+  // The second pair starts at 14 + 3, and its second byte follows its first.
+  EXPECT_EQ(PlaceOf<Sample>([](auto& sample) -> auto& { return sample.Pairs[1].Second; }), (FieldPlace{18, 1}));
+  EXPECT_EQ(ErrorOf([] { PlaceOf<PartlyDescribed>([](auto& record) -> auto& { return record.Other; }); }), 9);
 }
 
 TEST(TextInput, ReadsItemsAndEmptyLinesUpToTheEndOfFileCode) {

@@ -124,18 +124,16 @@ TEST(ResidentCalls, FileDriverIsKnownByItsSignature) {
 
 TEST(ResidentCalls, FileDriverQueryIsAnsweredThroughTheReplyBuffer) {
   FakeResidents fake;
-  FileDriverCall call{.Integers = {0x0102, 0x0304, 5, 6, 7, 8, 9}};
-  call.Texts[0] = "\x03?????ab";
-  call.Texts[5] = "\x05";
-  call.Texts[9] = "N";
+  FileDriverCall call{
+      .Command = "\x03?????ab", .Subject = '\x05', .Characters = {'N'}, .Words = {0x0102, 6, 7, 8, 9}, .Bytes = {4, 5}};
   CallFileDriver(fake.All(), call);
 
   EXPECT_EQ(std::string(fake.Request.Block.data(), 60),
             RawBytes(60, 0, {{21, "\x05\x02\x01\x04\x05\x06"}, {40, "N"}, {42, Word(7) + Word(8)}, {56, Word(9)}}));
   EXPECT_EQ(fake.Request.Texts[0].substr(6), Word(0x1400));
-  EXPECT_EQ(call.Texts[0].substr(6), "ab");
-  EXPECT_EQ(call.Texts[1], RawBytes(108, 0, {{1, "reply"}}));
-  EXPECT_EQ(call.Integers[6], 7);
+  EXPECT_EQ(call.Command.substr(6), "ab");
+  EXPECT_EQ(call.Reply, RawBytes(108, 0, {{1, "reply"}}));
+  EXPECT_EQ(call.Words[4], 7);
 }
 
 TEST(ResidentCalls, PrintCaptureNamesItsJob) {
