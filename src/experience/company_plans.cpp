@@ -54,6 +54,7 @@ void RateCompanyPlan(const RatingCase& rated, const PlanData& plan, std::span<co
   const int column = CountBelow(sizes, premium);
   for (PartResults& part : results.Parts) part.MaxSingleLoss = max_losses[static_cast<std::size_t>(column)];
   TotalLimitedLosses(rated, results);
+  // Without premium there is no loss ratio to read the table by: the modification stays 0.
   if (premium == 0.0F) return;
 
   const float losses = first.LimitedLosses + (TraitsOf(rated.Line).IsLiability() ? second.LimitedLosses : 0.0F);

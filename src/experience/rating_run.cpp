@@ -95,6 +95,7 @@ void ShowModifications(Screen& screen, const StateRating& rating) {
 StateRating RateState(Session& session, const PolicyState& state) {
   const MenuChoices& menu = session.Menu;
   const ExperienceLine& line = session.ChosenLine();
+  // Every state starts from empty results, so that no figure of the state rated before shows in this one's.
   StateRating rating{.Line = menu.ExperienceLineChoice, .StateName = state.Name, .StateCode = state.Code};
   PlanRecords plans;
   if (const std::optional<RatingPlanIndexRecord> revision = PlanInEffect(session, state.Code)) {
@@ -111,6 +112,7 @@ StateRating RateState(Session& session, const PolicyState& state) {
   const bool calculates = RatesExperience(menu.Procedure) || line.LossCostElrGiven;
   if (calculates && plans.First) RateExperience(session, plans, rating);
   if (RatesSchedule(menu.Procedure)) {
+    // The typed credibility stays for every state of the run: a state without a plan does not wipe it for the next.
     const float credibility = calculates ? rating.Results[RatedPart::AllOther].Credibility : menu.ScheduleCredibility;
     TotalSchedule(line.Items, plans.MaximumSchedulePercent(), credibility, rating);
   }

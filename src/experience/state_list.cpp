@@ -16,7 +16,8 @@ PolicyStateList BuildStateList(const Session& session) {
     }
   };
   if (!session.Policy.MultiState) {
-    add(session.Policy.StateDescription, session.Policy.StateCode);
+    // A policy file without records names no state, and then there is none to rate.
+    if (!session.Policy.StateCode.empty()) add(session.Policy.StateDescription, session.Policy.StateCode);
     return states;
   }
   AtStep(StatementLine::BuildStateList, [&] {

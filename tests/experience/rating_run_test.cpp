@@ -1,5 +1,6 @@
 #include "common/text.h"
 #include "desk.h"
+#include "experience/state_list.h"
 
 namespace qv::experience {
 namespace {
@@ -71,6 +72,20 @@ TEST_F(RatingRun, NoFigureOfOneStateReachesTheNext) {
       "\r\r\r\r");
   EXPECT_EQ(machine_.ScreenRow(9), "Alaska(54)");
   EXPECT_EQ(Shown(), "Credit 0.000 0.000");
+}
+
+// A policy file without records leaves the state code empty; such a policy has no state to rate.
+TEST(StateList, EndsAtAStateWithoutACode) {
+  TestMachine machine;
+  Session session(machine);
+  session.Menu.ExperienceLineChoice = Line::AutoLiability;
+  EXPECT_TRUE(BuildStateList(session).empty());
+
+  session.Policy.StateCode = "IN";
+  session.Policy.StateDescription = "Indiana(13)";
+  const PolicyStateList states = BuildStateList(session);
+  ASSERT_EQ(states.size(), 2U);
+  EXPECT_EQ(states[0].Name + states[0].Code + states[1].Name + states[1].Code, "Indiana(13)INIndiana VelkenshireVK");
 }
 
 TEST_F(RatingRun, ACompanionBringsItsOwnMaximumAndAMissingOneLeavesItsPartAtZero) {
