@@ -79,6 +79,7 @@ bool ClassCodeField(const OpenLine& line) {
   return RunLineSteps(line, StepsForNewClass(line, before));
 }
 
+// Any new territory, typed or picked, has the rate and the limits found again: its multiplier is the territory's.
 bool ChangeTerritory(const OpenLine& line) {
   const auto territory = [&] { return std::pair(line.Integers.Territory, line.Integers.TerritoryChoice); };
   if (!Change(line, {ChooseTerritory}, territory, {Factor::Rate, Factor::IncreasedLimits, Factor::Bound})) return false;
@@ -119,6 +120,7 @@ bool ChangeField(const OpenLine& line, LineField field) {
     case LineField::Territory:
       return ChangeTerritory(line);
     case LineField::PremiumBaseKind:
+      // The basis goes with the kind, or the premium would still be divided as the old kind's.
       return Change(line, {AskPremiumBaseKind, SettleBasisCode},
                     [&] { return std::pair(integers.PremiumBaseKind, integers.BasisCode); });
     case LineField::BasisCode:

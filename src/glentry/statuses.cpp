@@ -57,6 +57,7 @@ void OpenSubline(GlSharedState& state, Subline subline) {
   if (state.IsFullTermTransaction()) {
     status = FullTerm;
   } else if (!IsInForce(status)) {
+    // A subline that was deleted and now has lines in force again is changed, not left deleted under its lines.
     status = status == None ? Added : Rated;
   }
   state.PolicyTexts.SublineRevision[subline] = state.ProgramNames.RevisionMonthYear();

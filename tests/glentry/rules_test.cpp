@@ -97,6 +97,37 @@ TEST_F(Entry, ASublineHasChangedExactlyWhenOneOfItsLinesHas) {
   EXPECT_THAT(sublines.Elements, ElementsAre(Rated, Unchanged, None));
 }
 
+TEST_F(Entry, EnteringLinesOpensASublineAsTheTransactionHasIt) {
+  // Premises before, products before, whether the transaction is full term: the two statuses after.
+  struct Case {
+    LineStatus Premises, Products;
+    bool FullTermTransaction;
+    LineStatus PremisesAfter, ProductsAfter;
+  };
+  const Case cases[] = {
+      {None, None, false, Added, None},             // the products subline has no line
+      {Unchanged, Rated, false, Unchanged, Rated},  // in force already: as it was
+      {Deleted, None, false, Rated, None},          // deleted, with a line in force again: changed
+      {DeletedEarlier, None, false, Rated, None},
+      {None, Unchanged, true, FullTerm, Unchanged},
+  };
+  for (const Case& c : cases) {
+    state.PolicyIntegers = {};
+    state.LineIndex = {};
+    state.PolicyTexts.SublineRevision = {};
+    AddLine(Subline::Premises, Added);
+    sublines = {{c.Premises, c.Products, None}};
+    state.TransactionKind = c.FullTermTransaction ? TransactionCode::FullTerm : TransactionCode::NewEndorsement;
+    state.ProgramNames.Revision = "GL 071997";
+
+    OpenSubline(state, Subline::Premises);
+    OpenSubline(state, Subline::Products);
+    EXPECT_THAT(sublines.Elements, ElementsAre(c.PremisesAfter, c.ProductsAfter, None)) << int(c.Premises);
+    EXPECT_EQ(state.PolicyTexts.SublineRevision[Subline::Premises].Text(), "071997") << int(c.Premises);
+    EXPECT_TRUE(IsBlank(state.PolicyTexts.SublineRevision[Subline::Products])) << int(c.Premises);
+  }
+}
+
 TEST_F(Entry, ANewLinesStatusFollowsTheBitsOfTheFreshRatesSwitch) {
   // ABS(NOT s) + 1, where NOT s is -s - 1: -1 gives 0 + 1, 0 gives 1 + 1, 1 gives 2 + 1, 3 gives 4 + 1.
   const std::pair<std::int8_t, LineStatus> cases[] = {{-1, FullTerm}, {0, Added}, {1, Reinstated}, {3, Rated}};
