@@ -139,6 +139,34 @@ TEST(LiabilityPlans, LossCostPlanReadsTheTablesOfTheStatesKindAndPoolsTheLosses)
   }
 }
 
+TEST(LiabilityPlans, LossCostPlanBelowTheFirstBandCapsNoLoss) {
+  // Detrend 1.0 in every year; in a state of the second kind the latest year develops by 1.2.
+  const PlanData plan = RawBytes()
+                            .Integers(1, {1000, 1000, 1000})
+                            .Integers(9, {1200})
+                            .Bounds(151, 2, 99)
+                            .Integers(743, {500})
+                            .Integers(1351, {300});
+  const struct {
+    float Premium, Subject, Credibility, Ratio, MaxSingleLoss, Ultimate;
+  } cases[] = {
+      {4000, 2000, 0, 0, 10'000'000, 0},      // 4,000 x .5 only reaches the bound of band 2.
+      {4002, 2001, 0.03F, 0.5F, 3000, 1201},  // Band 2. 2,001 x .5 x 1.2 = 1,200.6
+  };
+  for (const auto& [premium, subject, credibility, ratio, max_single_loss, ultimate] : cases) {
+    SCOPED_TRACE(premium);
+    ExperienceLine line{.LossCostElr = 0.5F};
+    line.Current.Amounts.Premiums[Risk::Zone][PremiumRow::Pip] = premium;
+    UseYear(line);
+    UseYear(line, Year::SecondLatest).Policy.Date = "00/00/00";  // No policy that year, so no premium either.
+    const RatingResults results = Rate("L19-100-01", Line::AutoLiability, line, plan);
+    const PartResults& part = results[AllOther];
+    EXPECT_EQ(std::tie(part.SubjectTotal, part.Credibility, part.ExpectedRatio, part.UltimateTotal),
+              std::tie(subject, credibility, ratio, ultimate));
+    for (const PartResults& each : results.Parts) EXPECT_EQ(each.MaxSingleLoss, max_single_loss);
+  }
+}
+
 // All other: premium 10,000, a loss of 5,000. Zone: 3,000 and 600. Public: 2,500 and 3,000.
 ExperienceLine AutoLine() {
   ExperienceLine line;
