@@ -74,7 +74,16 @@ std::optional<RatingResults> DevelopPremiums(std::string_view id, const RatingCa
   if (id == plan_id::GlPremium) return RateGlPremiumPlan(line, plan);
   if (id == plan_id::GlIndiana) return RateGlIndianaPlan(line, plan);
   if (id == plan_id::LiabilityLossCost) return RateAutoLiabLossCostPlan(rated, plan);
-  if (id == plan_id::LiabilityPremium) return RateAutoLiabPremiumPlan(rated, plan);
+  if (id == plan_id::LiabilityPremium) {
+    RatingResults results = RateAutoLiabPremiumPlan(rated, plan);
+    // New York automobile liability has a public part of its own only under the plans that rate it apart.
+    if (rated.Line == Line::AutoLiability && rated.InNewYork()) {
+      PartResults& public_part = results[RatedPart::Public];
+      public_part.ExpectedRatio = 1;
+      public_part.ActualLossRatio = public_part.Credibility = public_part.SubjectTotal = 0;
+    }
+    return results;
+  }
   if (id == plan_id::LiabilitySplit) return RateAutoLiabSplitPlan(rated, plan);
   if (id == plan_id::DamageLossCost) return RateAutoPdLossCostPlan(line, plan);
   if (id == plan_id::DamagePremium) return RateAutoPdPremiumPlan(line, {Risk::AllOther, Risk::Public}, plan);

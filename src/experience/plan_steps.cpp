@@ -67,6 +67,7 @@ void DetrendLossCosts(const ExperienceLine& line, float premium, const PlanData&
   }
 }
 
+// A damaged choice takes the nearest table that the plan has, not another table's place in the plan data.
 int DevelopmentTableOf(const ExperienceLine& line) { return std::clamp<int>(line.Items.DevelopmentTable, 0, 3); }
 
 }  // namespace qv::experience

@@ -207,6 +207,9 @@ TEST(LiabilityPlans, PremiumPlansRatePublicRisksApartOnlyInNewYork) {
   const RatingResults no_public = Rate("19-400-001", Line::AutoLiability, line, plan, "NY");
   EXPECT_EQ(no_public[PublicAndZone].ExperienceMod, 0.006F);
   EXPECT_EQ(no_public[Public].ExperienceMod, 0);
+  EXPECT_EQ(no_public[Public].ExpectedRatio, 1);  // Printed as such in the public part's development.
+  EXPECT_EQ(no_public[Public].Credibility, 0);
+  EXPECT_EQ(ohio[Public].ExpectedRatio, 0);
 
   // Development .7 x .2 + .3 x .4 = .26. (2,800 + 2,500 x .7 x .26) / 2,500 = 1.302; -.602 x .03 / .7
   EXPECT_EQ(Rate("19-306-001", Line::AutoLiability, line, plan, companion, "NY")[Public].ExperienceMod, -0.026F);
