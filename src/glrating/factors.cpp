@@ -177,6 +177,7 @@ void FactorLoop::UseClassLossCost() {
 }
 
 FactorLoop::LossCost FactorLoop::ChooseLossCost(bool rate_was_read) const {
+  // Where no table gave a rate this time, the work copy holds the line's own rate, which has had its multiplier.
   if (rate_was_read) {
     const bool class_found = current_.CurrentIntegers.ClassState == Lookup::Found;
     const bool rate_found = current_.CurrentIntegers.RateState == Lookup::Found;

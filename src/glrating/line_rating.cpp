@@ -139,7 +139,7 @@ void ChargeCombinedMinimum(GlSharedState& state) {
 void SetFinalPremium(GlSharedState& state, const ClassLine& line, Chain& chain, std::optional<float> minimum_carried) {
   const bool force = state.ForceRecompute;
   if (!IsInForce(StatusOf(state, line)) && !state.IsCancellation()) {
-    ChargeNothing(chain, true);
+    ChargeNothing(chain, true);  // whatever the operator had given it: a deleted line is charged nothing
   } else if (state.SublineMinimumTable[line.BatchIntegers.Subline].Source == PremiumSource::Lines) {
     ChargeOwnPremium(chain, force);
   } else if (minimum_carried) {

@@ -52,6 +52,9 @@ class Factors : public testing::Test, RateBook {
     return state.PremiumSummary.Sublines[line.BatchIntegers.Subline].Premium;
   }
 
+  // The first pass over the lines alone, with the line's dirty word as it stands.
+  void RateFirstPass() { RateLine({state, NewYork, *this}, line); }
+
   void MakeProtective() {
     line.BatchIntegers.Subline = Subline::OwnersContractors;
     line.BatchSingles.ClassCode = 16291;
@@ -70,6 +73,55 @@ class Factors : public testing::Test, RateBook {
   }
   std::optional<float> FindMultiplier(int, int) override { return multiplier; }
 };
+
+// The line was rated before at 3.00, with a minimum rate of 50 and a package factor of .9; the tables now give 2.00,
+// 100 and 1. Only a factor that the changes name is worked out again, and a line that the transaction had left alone
+// counts as changed once one is.
+TEST_F(Factors, OnlyTheFactorsThatTheChangesNameAreWorkedOutAgain) {
+  using enum Factor;
+  using enum LineStatus;
+  const struct {
+    RecomputeWord Coverage;
+    RecomputeWord Products;  // of the products subline, which is not the line's
+    Lookup ClassState;
+    std::int8_t FreshRatesSwitch;
+    YesNo PackageFactorSwitch;
+    float Rate, MinimumRate, PackageFactor;
+    LineStatus Status;
+  } cases[] = {
+      {{}, {}, Lookup::Found, 0, YesNo::NotAsked, 3, 50, 0.9F, Unchanged},
+      {{}, {Rate, Package}, Lookup::Found, 0, YesNo::NotAsked, 3, 50, 0.9F, Unchanged},
+      {{Rate}, {}, Lookup::Found, 0, YesNo::NotAsked, 2, 50, 0.9F, Rated},
+      {{Rate}, {}, Lookup::Fixed, 0, YesNo::NotAsked, 3, 50, 0.9F, Unchanged},          // The class's rate is fixed.
+      {{}, {}, Lookup::Found, -1, YesNo::NotAsked, 2, 50, 0.9F, Rated},                 // Fresh rates for every class.
+      {{IncreasedLimits}, {}, Lookup::Found, 0, YesNo::NotAsked, 3, 100, 0.9F, Rated},  // They bring a new minimum.
+      {{Package}, {}, Lookup::Found, 0, YesNo::No, 3, 50, 0.9F, Unchanged},
+      {{Package}, {}, Lookup::Found, 0, YesNo::NotAsked, 3, 50, 1, Rated},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    state.ControlIntegers.GlobalRecompute = test.Coverage;
+    state.ControlIntegers.SublineRecompute[Subline::Products] = test.Products;
+    state.FreshRatesSwitch = test.FreshRatesSwitch;
+    state.LineIndex[1].Status = state.PolicyIntegers.Status = Unchanged;
+    state.PolicyIntegers.SublineStatus[Subline::Premises] = Unchanged;
+    line.BatchIntegers.ClassState = test.ClassState;
+    line.BatchIntegers.PackageFactorSwitch = test.PackageFactorSwitch;
+    line.BatchIntegers.DirtyWord = {};
+    line.PremiumChain.Premium.Rate = 3;
+    line.PremiumChain.Minimum.Rate = 50;
+    line.PremiumChain.Premium.PackageFactor = 0.9F;
+
+    RateFirstPass();
+    EXPECT_EQ(line.PremiumChain.Premium.Rate, test.Rate);
+    EXPECT_EQ(line.PremiumChain.Minimum.Rate, test.MinimumRate);
+    EXPECT_EQ(line.PremiumChain.Premium.PackageFactor, test.PackageFactor);
+    EXPECT_EQ(state.LineIndex[1].Status, test.Status);
+    EXPECT_EQ(state.PolicyIntegers.SublineStatus[Subline::Premises], test.Status);
+    EXPECT_EQ(state.PolicyIntegers.Status, test.Status);
+    EXPECT_FALSE(line.BatchIntegers.DirtyWord.Any());
+  }
+}
 
 TEST_F(Factors, AClaimsMadePolicyPaysByItsYearAndKindOfClass) {
   state.PolicyIntegers.RatingBasis = RatingBasis::ClaimsMade;
