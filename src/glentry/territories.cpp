@@ -62,7 +62,9 @@ void ChooseTerritory(const OpenLine& line) {
 FieldRow TerritoryMenu(const GlSharedState& state, Subline subline) {
   constexpr int SecondColumn = gl::EntryTables::SecondPickColumn;
   const gl::TerritoryPickRange range = state.TerritoryPickRanges[subline];
-  const auto position = [&](int entry) { return state.PickPositions[std::min(entry, 2 * SecondColumn)]; };
+  const auto position = [&](int entry) {
+    return ScreenPosition::FromPacked(state.PickPositions[std::min(entry, 2 * SecondColumn)]);
+  };
 
   FieldRow menu{.Count = range.RowCount};
   int entry = 0;

@@ -56,9 +56,9 @@ int AskLineItem(Coordinator& coordinator) {
     items.push_back("Using " + std::string(RateDateName(coordinator.HandOff.RateDateBasis)) + " Rates");
   }
   FieldRow& menu = coordinator.Screen.Tables.Row(Field::LineMenu);
-  menu.Positions.assign(items.size(), 0);
-  menu.Positions.front() = (RowBeforeLines + 1) * 100 + 1;
-  menu.Positions.push_back(2301);
+  menu.Positions.assign(items.size(), {});
+  menu.Positions.front() = {RowBeforeLines + 1, 1};
+  menu.Positions.push_back({23, 1});
   menu.SetItems(std::move(items));
 
   ComputePremiumChange(coordinator.Policy, coordinator.HandOff.Flags);

@@ -15,7 +15,7 @@ const FieldRow AnyKey = {.Kind = FieldKind::AnyKey};
 const FieldRow Label = {.Kind = FieldKind::ShowOnly};
 
 // A menu of marks: it has no current item, and Return alone is an answer.
-FieldRow MarkedMenu(std::vector<int> positions = {}) {
+FieldRow MarkedMenu(std::vector<ScreenPosition> positions = {}) {
   return {.Count = -1, .Flags = {FieldFlag::HideValue, FieldFlag::FlagMarks}, .Positions = std::move(positions)};
 }
 

@@ -96,15 +96,15 @@ int AskStateItem(Coordinator& coordinator, std::span<const int> page, const Stat
   }
   items.resize(StatesPerPage);
   items.insert(items.end(), {"Change Revision", "Change PMF Revision", "Change Loss Cost Revision"});
-  std::vector<int> positions(StatesPerPage);
-  positions.front() = FirstStateRow * 100 + 1;
-  positions.insert(positions.end(), {2101, 0, 2140});
+  std::vector<ScreenPosition> positions(StatesPerPage);
+  positions.front() = {FirstStateRow, 1};
+  positions.insert(positions.end(), {{21, 1}, {}, {21, 40}});
   // Within a transaction a state goes by way of its own program, which works out the return premium.
   if (!coordinator.Policy.Texts.HasRpAp()) {
     items.emplace_back("Delete State");
-    positions.push_back(0);
+    positions.emplace_back();
   }
-  positions.push_back(2301);
+  positions.push_back({23, 1});
 
   Screen& screen = coordinator.Screen;
   screen.Tables.Row(Field::SelectStates).SetItems(std::move(items));

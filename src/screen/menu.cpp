@@ -16,9 +16,8 @@ constexpr int ItemTextIndent = 5;
 int DivideUp(int dividend, int divisor) { return (dividend + divisor - 1) / divisor; }
 
 std::optional<ScreenPosition> ListedPosition(const FieldRow& field, int index) {
-  if (!InTable(field.Positions, index) || At(field.Positions, index) <= 0) return std::nullopt;
-  const int position = At(field.Positions, index);
-  return ScreenPosition{position / 100, position % 100};
+  if (!InTable(field.Positions, index) || !At(field.Positions, index).IsSet()) return std::nullopt;
+  return At(field.Positions, index);
 }
 
 void ShowItem(Console& console, const ScreenTables& tables, const FieldRow& field, int item, const MenuLook& look) {

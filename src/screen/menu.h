@@ -2,6 +2,7 @@
 
 #include "common/flag_word.h"
 #include "platform/console.h"
+#include "screen/position.h"
 #include "screen/tables.h"
 
 namespace qv {
@@ -10,11 +11,6 @@ struct MenuLook {
   float Current = 0;  // The item to highlight.
   FlagWord FlaggedItems;
   bool MayDoubleSpace = true;
-};
-
-struct ScreenPosition {
-  int Row = 1;
-  int Column = 1;
 };
 
 // Shows a field's numbered items from the cursor's row on, and returns where the answer goes.

@@ -33,6 +33,11 @@ class Sequence {
     AddEach(row.Positions);
   }
   void Add(int& number) { record_.Int16(Advance(2), number); }
+  void Add(ScreenPosition& position) {
+    int packed = position.Packed();
+    Add(packed);
+    position = ScreenPosition::FromPacked(packed);
+  }
   void Add(char& character) { record_.Char(Advance(1), character); }
   void Add(std::string& text) {
     AddLength(text);

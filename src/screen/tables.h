@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/flag_word.h"
+#include "screen/position.h"
 
 namespace qv {
 
@@ -50,8 +51,8 @@ struct FieldRow {
   int Count = 0;
   FieldFlags Flags;
   std::vector<std::string> Items;  // A field with items is a menu.
-  // Row * 100 + column of each item and then of the answer; 0 follows on. Empty: laid out in columns.
-  std::vector<int> Positions;
+  // Where each item and then the answer go; one not set follows on. Empty: laid out in columns.
+  std::vector<ScreenPosition> Positions;
 
   // Makes the field a menu of all these items. A negative count stays negative.
   void SetItems(std::vector<std::string> items);

@@ -70,10 +70,10 @@ const InformationItem* AskInformationItem(Shell& shell, const auto& items) {
   for (int row = first_row; const InformationItem& item : items)
     screen.Console().PrintAt(row++, 31, Left(item.Value, 49));
 
-  std::vector<int>& positions = screen.Tables.Row(Field::InformationMenu).Positions;
-  positions.assign(items.size() + 1, 0);
-  positions.front() = first_row * 100 + 1;
-  positions.back() = (first_row + Length(items) + 1) * 100 + 1;
+  std::vector<ScreenPosition>& positions = screen.Tables.Row(Field::InformationMenu).Positions;
+  positions.assign(items.size() + 1, {});
+  positions.front() = {first_row, 1};
+  positions.back() = {first_row + Length(items) + 1, 1};
   screen.Console().Locate(screen.State.WorkAreaRow, 1);
   int choice = 0;
   RunShellScreen(screen, Field::InformationMenu, choice,

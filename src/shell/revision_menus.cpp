@@ -222,7 +222,7 @@ bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
   std::vector<std::string> items = KindItems(coverage);
   items.emplace_back("Change Revision");
   menu.SetItems(std::move(items));
-  menu.Positions = {1101, 1301, 1501, 1701};  // Level with the panel's revisions.
+  menu.Positions = {{11, 1}, {13, 1}, {15, 1}, {17, 1}};  // Level with the panel's revisions.
   // The panel is drawn under the menu each time, so that the revisions chosen so far stay in view.
   for (;;) {
     int item = static_cast<int>(shell.Revisions.KindInUse[coverage]);

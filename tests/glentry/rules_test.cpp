@@ -160,21 +160,25 @@ TEST_F(Entry, TheLinesToReinstateAreTheDeletedOnes) {
 
 TEST_F(Entry, TheTerritoryListGetsTerserAsItGrows) {
   for (int entry = 0; entry < 30; ++entry) {
-    state.PickPositions[entry] = static_cast<std::int16_t>(801 + entry % 15 * 100 + entry / 15 * 40);
+    state.PickPositions[entry] =
+        static_cast<std::int16_t>(ScreenPosition{8 + entry % 15, 1 + entry / 15 * 40}.Packed());
     state.TerritoryPickTexts[entry] = {.Code = "001", .Name = "Town"};
   }
-  state.PickPositions[30] = 2341;
+  state.PickPositions[30] = static_cast<std::int16_t>(ScreenPosition{23, 41}.Packed());
   const auto menu = [&](std::int16_t count) {
     state.TerritoryPickRanges[Subline::Premises].RowCount = count;
     return TerritoryMenu(state, Subline::Premises);
   };
 
   EXPECT_EQ(menu(10).Items[0], "Territory Code 001\rTown\r");
-  EXPECT_THAT(menu(10).Positions, ElementsAre(801, 1101, 1401, 1701, 2001, 841, 1141, 1441, 1741, 2041, 2341));
+  EXPECT_EQ(
+      menu(10).Positions,
+      (std::vector<ScreenPosition>{
+          {8, 1}, {11, 1}, {14, 1}, {17, 1}, {20, 1}, {8, 41}, {11, 41}, {14, 41}, {17, 41}, {20, 41}, {23, 41}}));
   EXPECT_EQ(menu(13).Items[0], "Territory Code 001\rTown");
-  EXPECT_EQ(menu(13).Positions[8], 841);  // The eighth item ends below the first column.
+  EXPECT_EQ(menu(13).Positions[8], (ScreenPosition{8, 41}));  // The eighth item ends below the first column.
   EXPECT_EQ(menu(14).Items[0], "001 Town");
-  EXPECT_EQ(menu(14).Positions.back(), 2201);
+  EXPECT_EQ(menu(14).Positions.back(), (ScreenPosition{22, 1}));
 }
 
 TEST_F(Entry, TheSearchListsASublinesClassesByTheStartOfTheirDescriptions) {

@@ -67,7 +67,7 @@ TEST(Menu, IsLaidOutByItsSizeOrItsPositions) {
   EXPECT_EQ(desk.Machine.ScreenRow(8), PadRight(" 1 - Item", 39) + "12 - Item");
   EXPECT_EQ(desk.Machine.ScreenRow(18), PadRight("11 - Item", 39) + "? 20");
 
-  row = {.Count = 3, .Items = {"A", "B", "C"}, .Positions = {1026, 0, 2003, 2350}};
+  row = {.Count = 3, .Items = {"A", "B", "C"}, .Positions = {{10, 26}, {}, {20, 3}, {23, 50}}};
   desk.Machine.Console.Clear();
   desk.Ask("2", choice);
   EXPECT_EQ(desk.Machine.ScreenRow(11), Blanks(25) + " 2 - B");
@@ -212,7 +212,8 @@ TEST(PortableTables, HoldEverything) {
   ScreenTables tables;
   tables.ScreenColors[5] = 3;
   tables.MarkupText('z') = "last";
-  tables.Define({{FieldNumber(255), "Prompt", {FieldKind::Single, -2, {FieldFlag::FlagMarks}, {"A", ""}, {826, 0}}}});
+  tables.Define(
+      {{FieldNumber(255), "Prompt", {FieldKind::Single, -2, {FieldFlag::FlagMarks}, {"A", ""}, {{8, 26}, {}}}}});
   PortableTables portable;
   portable.Pack(tables);
   const ScreenTables back = portable.Unpack();
@@ -221,7 +222,10 @@ TEST(PortableTables, HoldEverything) {
   EXPECT_EQ(back.PromptTexts, tables.PromptTexts);
   EXPECT_THAT(back.Row(FieldNumber(255)),
               testing::FieldsAre(FieldKind::Single, -2, FieldFlags{FieldFlag::FlagMarks}, testing::ElementsAre("A", ""),
-                                 testing::ElementsAre(826, 0)));
+                                 testing::ElementsAre(ScreenPosition{8, 26}, ScreenPosition{})));
+  // The tables that cross between programs hold a place as one number.
+  EXPECT_EQ(ScreenPosition::FromPacked(826), (ScreenPosition{8, 26}));
+  EXPECT_EQ((ScreenPosition{23, 50}).Packed(), 2350);
 }
 
 }  // namespace

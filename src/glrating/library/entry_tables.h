@@ -50,7 +50,8 @@ struct EntryTables {
   gl::StatusTransitionTable StatusTransitionTable;
   Table<CodeRange, FormCodeCount> CodeRanges{};  // by form code
 
-  // Row * 100 + column of each line of the territory list's two columns, and last of the answer to a full list.
+  // Where each line of the territory list's two columns goes, and last the answer to a full list: packed
+  // ScreenPositions.
   Table<std::int16_t, 2 * SecondPickColumn + 1> PickPositions{};
 
   std::array<FixedText<32>, 2> CoverageTitle;  // joined by a blank

@@ -23,8 +23,8 @@ const FieldRow ListedByProgram{.Flags = {FieldFlag::SingleSpaced}};
 FieldRow Menu(Texts items) { return {.Items = std::move(items)}; }
 
 // A menu whose items can carry a mark, in one column from `first`, with the answer right below it.
-FieldRow MarkedMenu(int first, Texts items) {
-  std::vector<int> positions(items.size() + 1);
+FieldRow MarkedMenu(ScreenPosition first, Texts items) {
+  std::vector<ScreenPosition> positions(items.size() + 1);
   positions.front() = first;
   return {.Flags = {FieldFlag::FlagMarks, FieldFlag::HideValue},
           .Items = std::move(items),
@@ -95,22 +95,22 @@ void DefineMainScreens(ScreenTables& screens) {
       {Field::CoverageScreen,
        R"(\@2310\2F1 leaves too, but does not put a new coverage on the policy.)"
        R"(\@0610\0\S the \1Item to Change\0, then Return.  A \3*\0 marks a change.\.)",
-       MarkedMenu(820, {"Package Modification", "Rating Modification Factors", "Transition Year", "Coverage Form",
-                        "Exclusions and Endorsements", "Sublines and their Classes", "Limits of Liability",
-                        "Recalculate without Overrides", "Overall Premium Factor", "Target Premium", "List the Classes",
-                        "Rate Again Now"})},
+       MarkedMenu({8, 20}, {"Package Modification", "Rating Modification Factors", "Transition Year", "Coverage Form",
+                            "Exclusions and Endorsements", "Sublines and their Classes", "Limits of Liability",
+                            "Recalculate without Overrides", "Overall Premium Factor", "Target Premium",
+                            "List the Classes", "Rate Again Now"})},
       {Field::SublineScreen, R"(\@0610\0\S the \1Item to Change\0.  A \3*\0 marks a change.\.)",
-       MarkedMenu(920, {"Increased Limits Factors", "Deductible", "Deductible Factors", "Review and Add Classes",
-                        "Delete a Line", "Change a Line", "Reinstate a Line", "Recalculate without Overrides"})},
+       MarkedMenu({9, 20}, {"Increased Limits Factors", "Deductible", "Deductible Factors", "Review and Add Classes",
+                            "Delete a Line", "Change a Line", "Reinstate a Line", "Recalculate without Overrides"})},
       {Field::LineScreen, R"(\@0610\0\S the \1Item to Change\0, then Return.  A \3*\0 marks a change.\.)",
-       MarkedMenu(905, {"Class Code", "Description", "Increased Limits Table", "Location Number", "Territory",
-                        "Premium Base", "Units to a Rate", "Amount of Premium Base", "Transition Program", "Rate",
-                        "Minimum Premium", "Medical Payments Deduction", "Override Rating Factors",
-                        "Recalculate without Overrides", "Tax Location Code", "Premium Base Period"})},
+       MarkedMenu({9, 5}, {"Class Code", "Description", "Increased Limits Table", "Location Number", "Territory",
+                           "Premium Base", "Units to a Rate", "Amount of Premium Base", "Transition Program", "Rate",
+                           "Minimum Premium", "Medical Payments Deduction", "Override Rating Factors",
+                           "Recalculate without Overrides", "Tax Location Code", "Premium Base Period"})},
   });
-  std::vector<int>& two_columns = screens.Row(Field::LineScreen).Positions;
-  At(two_columns, 8) = 941;
-  two_columns.back() = 1810;
+  std::vector<ScreenPosition>& two_columns = screens.Row(Field::LineScreen).Positions;
+  At(two_columns, 8) = {9, 41};
+  two_columns.back() = {18, 10};
 }
 
 void DefineCoveragePrompts(ScreenTables& screens, const gl::GlSharedState& state) {
@@ -133,7 +133,7 @@ void DefineCoveragePrompts(ScreenTables& screens, const gl::GlSharedState& state
       {Field::RetroDate, R"(\E the \1Retroactive Date \0as month/day/year)", Shown},
       {Field::ClaimsMadeSince, R"(\E the \1Month and Year \0in which claims-made coverage began)", Shown},
       {Field::OptionalItems, R"(\1Exclusions and Endorsements\0\ A \3*\0 marks those on the policy.)",
-       MarkedMenu(1201, Named(state.PolicyFactorTexts, 0))},
+       MarkedMenu({12, 1}, Named(state.PolicyFactorTexts, 0))},
       {Field::ItemFactor, R"(\1\W\0\ \ \E the \1Factor \0on the rate, from .0001 to 2)", Amount},
       {Field::BoundedItemFactor, R"(\1\W\0\ \ \E the \1Factor \0on the rate, from \X to \Y)", Amount},
       {Field::AreYouSure, R"(\0Are you sure?  To \1Cancel \0\J \1Return\0)", Message},
@@ -158,7 +158,7 @@ void DefineSublinePrompts(ScreenTables& screens, const gl::GlSharedState& state)
        R"(\@1801Most risks need only \1Premises and Operations\0, which brings in products too.\ )"
        R"(Owners and contractors protective cannot be written with the other two.)"
        R"(\@0601\1Sublines\0\ A \3*\0 marks those on the policy.)",
-       MarkedMenu(1201, sublines)},
+       MarkedMenu({12, 1}, sublines)},
       {Field::SublineIsRated, R"(\3This endorsement has changed the subline, so it cannot be deleted.\0)", Message},
       {Field::SublineRestored, R"(\3The subline and its lines are back on the policy.\0)", Message},
       {Field::LimitForm, R"(\S the \1Kind of Limits\0)",

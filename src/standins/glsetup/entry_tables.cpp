@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/checked.h"
+#include "screen/position.h"
 #include "standins/glsetup/entry_screens.h"
 
 namespace qv::standins {
@@ -98,11 +99,12 @@ void FillOptions(gl::GlSharedState& state) {
 
 void FillPickPositions(gl::EntryTables& tables) {
   constexpr int Lines = gl::EntryTables::SecondPickColumn;
+  const auto packed = [](ScreenPosition position) { return static_cast<std::int16_t>(position.Packed()); };
   for (int line = 0; line < Lines; ++line) {
-    tables.PickPositions[line] = static_cast<std::int16_t>((8 + line) * 100 + 1);
-    tables.PickPositions[Lines + line] = static_cast<std::int16_t>((8 + line) * 100 + 41);
+    tables.PickPositions[line] = packed({8 + line, 1});
+    tables.PickPositions[Lines + line] = packed({8 + line, 41});
   }
-  tables.PickPositions[2 * Lines] = 2341;
+  tables.PickPositions[2 * Lines] = packed({23, 41});
 }
 
 }  // namespace

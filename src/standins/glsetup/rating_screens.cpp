@@ -70,7 +70,7 @@ void DefineOutputScreens(ScreenTables& screens) {
        {.Count = -4,
         .Flags = {FieldFlag::FlagMarks, FieldFlag::HideValue},
         .Items = {"Detailed Printout", "Condensed Printout", "Coverage Totals", "Leave out Unchanged Lines"},
-        .Positions = {801, 1001, 1201, 1401, 1604}}},
+        .Positions = {{8, 1}, {10, 1}, {12, 1}, {14, 1}, {16, 4}}}},
       {Field::Memo, R"(\E \1Memo\0, up to three lines\@0801\.)", {.Kind = FieldKind::Text}},
       {Field::ProgramNotInstalled,
        R"(\2The \3\Z \2program is not listed in the ID file on \3\Y\ \ \2Ctrl-C gives up.)",
