@@ -22,7 +22,7 @@ void ShowBanner(Screen& screen, std::string_view firm_name, std::string_view pro
   console.PrintAt(19, 32, "Q U O R V A N T A");
   console.PrintAt(20, 35, std::string("Version ") + CharAt(program_name, 7) + '.' + CharAt(program_name, 8));
   console.Locate(25, 28);
-  RunShellScreen(screen, Field::Continue);
+  AskHere(screen, Field::Continue);
 }
 
 }  // namespace qv::shell

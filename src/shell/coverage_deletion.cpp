@@ -63,7 +63,7 @@ void DeleteCoverage(Shell& shell) {
 
   shell.Screen.Tables.Row(Field::CoverageToDelete).SetItems(std::move(items));
   std::int16_t item = 0;  // No default: Return alone must not delete anything.
-  ShowShellMessage(shell.Screen, Field::CoverageToDelete, item, {.KeyLabel2 = Field::IfNone});
+  Ask(shell.Screen, Field::CoverageToDelete, item, {.KeyLabel2 = Field::IfNone});
   if (item == 0) return;
   shell.HandOff.ListPosition = item;
   RemoveCoverage(shell, At(rated, item - 1));

@@ -106,7 +106,7 @@ void AskPage(Shell& shell, Page& page) {
       shell.Policy.Texts.HasRpAp() ? "Use " + other_date + " Rates" : "Reserved";
   ClearAbsentGroups(shell.Policy);
   ShowSidePanel(shell, page);
-  RunShellScreen(
+  AskHere(
       shell.Screen, page.Menu, page.Cursor,
       {.KeyLabel2 = Field::WhenDone, .KeyLabel3 = page.Menu == Field::CoveragePageA ? Field::NextPage : Field::None});
 }
@@ -132,7 +132,7 @@ void StartExperienceRating(Shell& shell) {
 std::optional<Coverage> RunItem(Shell& shell, const Page& page) {
   if (const std::optional<Coverage> coverage = page.ChosenCoverage()) {
     // F2 there goes on to rate the coverage, and only F1 back to the menu: else it could never be chosen from here.
-    const bool declined = NeedsFacilityChoice(shell, *coverage) && !ChooseFacilityKind(shell, *coverage);
+    const bool declined = NeedsFacilityChoice(shell, *coverage) && !AskFacilityKind(shell, *coverage);
     return declined ? std::nullopt : coverage;
   }
 

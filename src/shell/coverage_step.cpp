@@ -74,7 +74,7 @@ void OfferConversion(Shell& shell) {
   if (outdated.empty()) return;
 
   enum class Reply { None, Yes, No } reply = Reply::None;
-  ShowShellMessage(shell.Screen, Field::PrepareConversion, reply, {.KeyLabel1 = Field::ConversionWarning});
+  Ask(shell.Screen, Field::PrepareConversion, reply, {.KeyLabel1 = Field::ConversionWarning});
   if (reply != Reply::Yes) return;
   for (const Coverage row : outdated) RemoveCoverage(shell, row);
 }
@@ -205,7 +205,7 @@ void CheckRatingPlan(Shell& shell) {
 void AskRatingPlan(Shell& shell) {
   Policy& policy = shell.Policy;
   int choice = DigitOf(policy.Texts.RatingPlan);
-  ShowShellMessage(shell.Screen, Field::RatingPlan, choice);
+  Ask(shell.Screen, Field::RatingPlan, choice);
   if (choice == DigitOf(policy.Texts.RatingPlan)) return;
 
   policy.Texts.RatingPlan = CodeOfDigit<RatingPlan>(choice);
@@ -230,7 +230,7 @@ void ListUnratableLines(Shell& shell) {
   if (!lines.empty()) {
     ClearShellWindow(shell.Screen);
     for (int row = 8; const std::string& line : lines) shell.Screen.Console().PrintAt(row++, 6, line);
-    RunShellScreen(shell.Screen, Field::UnratableLines, {}, {.KeyLabel1 = Field::Continue});
+    AskHere(shell.Screen, Field::UnratableLines, {}, {.KeyLabel1 = Field::Continue});
   }
   StartAtFirstPending(shell);
 }

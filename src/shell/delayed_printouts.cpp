@@ -30,11 +30,11 @@ void CopyPrintout(const Shell& shell, PrintDestination destination, TextOutput& 
 }
 
 void PrintToScreen(Shell& shell) {
-  ShowShellMessage(shell.Screen, Field::PauseHint);
+  Ask(shell.Screen, Field::PauseHint);
   TextOutput output = shell.Machine.OpenOutput(ScreenDevice);
   CopyPrintout(shell, PrintDestination::Screen, output);
   output.PrintLine();
-  RunShellScreen(shell.Screen, Field::Continue);
+  AskHere(shell.Screen, Field::Continue);
 }
 
 void PrintToPrinter(Shell& shell) {
@@ -43,7 +43,7 @@ void PrintToPrinter(Shell& shell) {
   // A captured job has its number of copies among the network's settings.
   int copies = 1;
   if (!options.CapturesPrinter()) {
-    ShowShellMessage(shell.Screen, Field::Copies, copies);
+    Ask(shell.Screen, Field::Copies, copies);
     if (shell.Screen.Back()) return;
   }
   ShowStandby(shell.Screen);
@@ -58,7 +58,7 @@ void PrintToPrinter(Shell& shell) {
 
 bool IsSure(Screen& screen) {
   Confirmation answer = Confirmation::None;
-  ShowShellMessage(screen, Field::AreYouSure, answer);
+  Ask(screen, Field::AreYouSure, answer);
   return answer == Confirmation::Yes;
 }
 
@@ -72,7 +72,7 @@ void DelayedPrintouts(Shell& shell) {
   }
   for (;;) {
     Choice choice = Choice::None;
-    ShowShellMessage(screen, Field::DelayedPrintoutMenu, choice, {.KeyLabel2 = Field::WhenDone});
+    Ask(screen, Field::DelayedPrintoutMenu, choice, {.KeyLabel2 = Field::WhenDone});
     if (screen.Back() || screen.Done()) return;
 
     if (choice != Choice::Delete) {

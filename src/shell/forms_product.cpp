@@ -26,7 +26,7 @@ FormsProduct DravimaxOne(const std::string& program) {
 
 FormsProduct DravimaxTwo() { return {"N74FM.EXE", {BatchCommand("DXLOAD")}}; }
 
-std::optional<FormsProduct> ChooseQueueManager(Shell& shell, const std::string& own_program) {
+std::optional<FormsProduct> AskQueueManager(Shell& shell, const std::string& own_program) {
   std::vector<std::string> names;
   std::vector<FormsProduct> products;
   const auto offer = [&](std::string_view name, FormsProduct product) {
@@ -52,7 +52,7 @@ std::optional<FormsProduct> ChooseQueueManager(Shell& shell, const std::string& 
   names.resize(std::min(names.size(), LongestMenu));
   shell.Screen.Tables.Row(Field::QueueManager).SetItems(std::move(names));
   int choice = 0;
-  ShowShellMessage(shell.Screen, Field::QueueManager, choice);
+  Ask(shell.Screen, Field::QueueManager, choice);
   if (shell.Screen.Back()) return std::nullopt;
   return At(products, choice - 1);
 }
@@ -68,14 +68,14 @@ std::optional<FormsProduct> AdmitToDravimaxTwo(Shell& shell, DravimaxFunction fu
   return DravimaxTwo();
 }
 
-std::optional<FormsProduct> ChooseDataEntry(Shell& shell, const std::string& own_program) {
+std::optional<FormsProduct> AskDataEntry(Shell& shell, const std::string& own_program) {
   Screen& screen = shell.Screen;
   const bool has_second = IsInstalled(shell, DravimaxTwo().Program);
   const bool has_both = has_second && IsInstalled(shell, own_program);
   Generation generation = has_second && !has_both ? Generation::Second : Generation::First;
   do {
     if (has_both) {
-      ShowShellMessage(screen, Field::DravimaxProduct, generation);
+      Ask(screen, Field::DravimaxProduct, generation);
       if (screen.Back()) return std::nullopt;
     }
     if (generation == Generation::First) {
@@ -83,7 +83,7 @@ std::optional<FormsProduct> ChooseDataEntry(Shell& shell, const std::string& own
       return DravimaxOne(own_program);
     }
     DravimaxFunction function = DravimaxFunction::None;
-    ShowShellMessage(screen, Field::DravimaxFunction, function);
+    Ask(screen, Field::DravimaxFunction, function);
     if (!screen.Back()) return AdmitToDravimaxTwo(shell, function);
   } while (has_both);
   return std::nullopt;
@@ -91,10 +91,9 @@ std::optional<FormsProduct> ChooseDataEntry(Shell& shell, const std::string& own
 
 }  // namespace
 
-std::optional<FormsProduct> ChooseFormsProduct(Shell& shell, const std::string& own_program) {
+std::optional<FormsProduct> AskFormsProduct(Shell& shell, const std::string& own_program) {
   const bool queue = shell.HandOff.ActionCode == ActionCode::QueueManager;
-  std::optional<FormsProduct> product =
-      queue ? ChooseQueueManager(shell, own_program) : ChooseDataEntry(shell, own_program);
+  std::optional<FormsProduct> product = queue ? AskQueueManager(shell, own_program) : AskDataEntry(shell, own_program);
   if (!product) shell.Screen.SetAnswer(KeyToken1);
   return product;
 }

@@ -17,6 +17,6 @@ struct FormsProduct {
 
 // `own_program` is the action's own, Dravimax I, which is also the answer when nothing at all is installed. Asks where
 // there is a choice, and may set the run mode. Nothing when the operator backs out or lacks the right.
-std::optional<FormsProduct> ChooseFormsProduct(Shell& shell, const std::string& own_program);
+std::optional<FormsProduct> AskFormsProduct(Shell& shell, const std::string& own_program);
 
 }  // namespace qv::shell

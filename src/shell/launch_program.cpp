@@ -64,7 +64,7 @@ bool TryToStart(Shell& shell, std::string program_text) {
   HostCommands commands = {RunCommand(program_text)};
   const ActionCode action = shell.HandOff.ActionCode;
   if (action == ActionCode::QueueManager || action == ActionCode::DravimaxDataEntry) {
-    const std::optional<FormsProduct> product = ChooseFormsProduct(shell, program_text);
+    const std::optional<FormsProduct> product = AskFormsProduct(shell, program_text);
     if (!product) return false;
     program_text = product->Program;
     commands = product->Commands;

@@ -12,7 +12,7 @@ namespace qv::shell {
 namespace {
 
 std::nullopt_t Refuse(Screen& screen, Field reason) {
-  RunShellScreen(screen, reason, {}, {.KeyLabel1 = Field::Continue});
+  AskHere(screen, reason, {}, {.KeyLabel1 = Field::Continue});
   return std::nullopt;
 }
 
@@ -26,7 +26,7 @@ std::optional<FlagWord> Authenticate(Shell& shell, const std::string& id) {
   if (!record) return Refuse(screen, Field::NoSuchOperator);
 
   screen.Tables.MarkupText('z') = PadRight(id, OperatorRecord::IdWidth);
-  RunShellScreen(screen, Field::Password);
+  AskHere(screen, Field::Password);
   const std::string password = ReadSecretLine(screen.Console());
   if (password == KeyToken1) return std::nullopt;
   if (!record->Accepts(password)) return Refuse(screen, Field::WrongPassword);
@@ -37,7 +37,7 @@ std::optional<FlagWord> Authenticate(Shell& shell, const std::string& id) {
 
 void LoginOperator(Shell& shell) {
   for (;;) {
-    ShowShellMessage(shell.Screen, Field::OperatorId);
+    Ask(shell.Screen, Field::OperatorId);
     if (shell.Screen.Back()) return;
 
     const std::string id = TrimRight(shell.Screen.Answer());

@@ -68,7 +68,7 @@ bool AskChoice(Screen& screen, bool is_set_up, std::int16_t& choice) {
   }
   ClearShellWindow(screen);
   DrawMenuFrame(screen);
-  RunShellScreen(screen, Field::MainMenu, choice, {.KeyLabel2 = Field::Unlabelled});
+  AskHere(screen, Field::MainMenu, choice, {.KeyLabel2 = Field::Unlabelled});
   if (screen.Done()) choice = ExitChoice;
   return !screen.Back();
 }

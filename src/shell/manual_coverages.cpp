@@ -70,7 +70,7 @@ bool AskBelowTable(Screen& screen, Field field, const Variable& variable) {
   screen.Select(Color::Normal);
   screen.Console().Overwrite(QuestionRow, 1, Blanks(80 * (25 - QuestionRow)));
   screen.Console().Locate(QuestionRow, 1);
-  RunShellScreen(screen, field, variable, {.KeyLabel2 = Field::Unlabelled});
+  AskHere(screen, field, variable, {.KeyLabel2 = Field::Unlabelled});
   return !screen.Back() && !screen.Done();
 }
 
@@ -79,7 +79,7 @@ void AskCoveragePart(Screen& screen, ManualCoverage& line) {
   for (const CoveragePart& part : CoverageParts) items.emplace_back(part.Name);
   screen.Tables.Row(Field::CoveragePart).SetItems(std::move(items));
   int part = SectionOf(line);
-  ShowShellMessage(screen, Field::CoveragePart, part);
+  Ask(screen, Field::CoveragePart, part);
   if (!screen.Back()) line.Section = static_cast<float>(part);
 }
 

@@ -80,7 +80,7 @@ void AskLine(Screen& screen, int row, const FormLine& line) {
   if (line.IsPhone()) {
     FormatPhoneNumber(screen, row, line);
   } else {
-    RunShellScreen(screen, line.Question, line.Value, {.KeyLabel2 = Field::Unlabelled});
+    AskHere(screen, line.Question, line.Value, {.KeyLabel2 = Field::Unlabelled});
     if (!screen.Back() && !screen.Done()) line.Value = screen.Answer();
   }
   ShowLine(screen, row, line);
@@ -88,10 +88,10 @@ void AskLine(Screen& screen, int row, const FormLine& line) {
 
 }  // namespace
 
-void EnterNameAddress(Screen& screen, PolicyTexts& texts, Party party) {
+void AskNameAddress(Screen& screen, PolicyTexts& texts, Party party) {
   const std::vector<FormLine> lines = LinesOf(texts, party);
   screen.Tables.MarkupText('i') = party == Party::Insured ? "Insured's" : "Producer";
-  ShowShellMessage(screen, Field::NameAndAddress, {}, {.KeyLabel1 = Field::WhenDone});
+  Ask(screen, Field::NameAndAddress, {}, {.KeyLabel1 = Field::WhenDone});
   screen.Console().Locate(FirstRow - 1, Length(LabelOf(screen, lines.front().Question)) + 3);
   for (int tens = 0; tens < 5; ++tens) screen.Console().Print(".........|");
 

@@ -9,6 +9,6 @@ namespace qv::shell {
 enum class Party { Insured, Producer };
 
 // Each answer is stored as it is given. F2 ends the form anywhere; F1 on its first line leaves F1 as the answer.
-void EnterNameAddress(Screen& screen, PolicyTexts& texts, Party party);
+void AskNameAddress(Screen& screen, PolicyTexts& texts, Party party);
 
 }  // namespace qv::shell

@@ -33,17 +33,17 @@ void DescribeNewPolicy(Shell& shell) {
 
 void AskDates(Shell& shell) {
   if (IsMidTermAction(shell.HandOff.Flags) || shell.HasAny(Mode::Redate, Mode::RenewCoverage, Mode::RenewPolicy)) {
-    EnterTransactionDates(shell);
+    AskTransactionDates(shell);
   }
 }
 
 void AskTermFactor(Shell& shell) {
-  EnterTermFactor(shell);
+  SettleTermFactor(shell);
   if (!shell.Screen.Back()) SetCoverageScope(shell);
 }
 
 void AskPrintOptions(Shell& shell) {
-  ChoosePrintOptions(shell);
+  AskWhatToPrint(shell);
   if (shell.Screen.Back()) return;
   SetRatingMode(shell);
   FindFirstCoverage(shell);

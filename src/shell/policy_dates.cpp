@@ -29,7 +29,7 @@ void AskDate(Shell& shell, const DateQuestion& question) {
   screen.Tables.MarkupText('t') = question.LineAbove.empty() ? "" : question.LineAbove + "\r\r";
   screen.Tables.MarkupText('v') = question.Name;
   for (;;) {
-    ShowShellMessage(screen, Field::Date);
+    Ask(screen, Field::Date);
     const int column = screen.Console().Column();
     screen.Print(Color::Emphasis, offered);
     screen.SetAnswer(ReadDateEntry(shell.Machine, 0, column, offered));
@@ -39,13 +39,13 @@ void AskDate(Shell& shell, const DateQuestion& question) {
 }
 
 // Asks until the date is one of the calendar's that the question accepts. None after F1.
-std::optional<std::string> EnterDate(Shell& shell, const DateQuestion& question) {
+std::optional<std::string> AskValidDate(Shell& shell, const DateQuestion& question) {
   for (;;) {
     AskDate(shell, question);
     if (shell.Screen.Back()) return std::nullopt;
     const std::string& date = shell.Screen.Answer();
     if (IsValidDate(ParseDate(date)) && question.Accepts(date)) return date;
-    RunShellScreen(shell.Screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
+    AskHere(shell.Screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
   }
 }
 
@@ -90,19 +90,19 @@ DateQuestion EffectiveDateQuestion(const Shell& shell) {
 
 void AskEndorsementStatus(Shell& shell) {
   enum class Status { Unanswered, StartNew, ContinuePrior } status = Status::Unanswered;
-  ShowShellMessage(shell.Screen, Field::EndorsementStatus, status);
+  Ask(shell.Screen, Field::EndorsementStatus, status);
   if (status == Status::StartNew) NumberTransaction(shell);
   if (status == Status::ContinuePrior) ContinuePriorEndorsement(shell);
 }
 
-void EnterEffectiveDate(Shell& shell) {
+void AskEffectiveDate(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
   if (texts.TransactionCode == TransactionCode::Reinstatement) {  // It takes effect when the cancellation did.
     shell.HandOff.RatingChanged = true;
     return NumberTransaction(shell);
   }
 
-  const std::optional<std::string> date = EnterDate(shell, EffectiveDateQuestion(shell));
+  const std::optional<std::string> date = AskValidDate(shell, EffectiveDateQuestion(shell));
   if (!date) return;
   if (shell.Has(Mode::Endorse) && date == TextsBeforeAction(shell).EffectiveDate) {
     AskEndorsementStatus(shell);
@@ -112,24 +112,25 @@ void EnterEffectiveDate(Shell& shell) {
   if (!shell.Screen.Back()) StoreRatingDate(shell, texts.EffectiveDate, *date);
 }
 
-void EnterInceptionDate(Shell& shell) {
+void AskInceptionDate(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
-  const std::optional<std::string> date = EnterDate(shell, {.Name = "Inception Date", .Offered = texts.InceptionDate});
+  const std::optional<std::string> date =
+      AskValidDate(shell, {.Name = "Inception Date", .Offered = texts.InceptionDate});
   if (!date || date == texts.InceptionDate) return;
   const std::string earlier = texts.InceptionDate;
   StoreRatingDate(shell, texts.InceptionDate, *date);
   if (IsTermInYears(texts.Term)) {
     SetExpirationByTerm(texts);
   } else if (shell.Has(Mode::SavedPolicy)) {
-    EnterExpirationDate(shell);
+    AskExpirationDate(shell);
     if (shell.Screen.Back()) texts.InceptionDate = earlier;  // Or the term might end before it begins.
   }
 }
 
-void EnterLookupDate(Shell& shell) {
+void AskLookupDate(Shell& shell) {
   if (!shell.Installation.Record.UsesLookupDate()) return;
   std::string& item = shell.Policy.Texts.RevisionLookupDate;
-  if (const auto date = EnterDate(shell, {.Name = "Revision Lookup Date", .Offered = item})) {
+  if (const auto date = AskValidDate(shell, {.Name = "Revision Lookup Date", .Offered = item})) {
     StoreRatingDate(shell, item, *date);
   }
 }
@@ -148,56 +149,56 @@ bool AskOddTermFactor(Shell& shell) {
 
 }  // namespace
 
-void EnterTransactionDates(Shell& shell) {
+void AskTransactionDates(Shell& shell) {
   if (IsMidTermAction(shell.HandOff.Flags)) {
     if (shell.Screen.Back()) return;
     shell.HandOff.RepickRevisions = true;
-    return EnterEffectiveDate(shell);
+    return AskEffectiveDate(shell);
   }
   if (shell.Screen.Back() && !shell.Installation.Record.UsesLookupDate()) return;
   shell.HandOff.RepickRevisions = true;
-  RunSteps(shell.Screen, {[&] { EnterInceptionDate(shell); }, [&] { EnterLookupDate(shell); }});
+  RunSteps(shell.Screen, {[&] { AskInceptionDate(shell); }, [&] { AskLookupDate(shell); }});
 }
 
-void EnterPolicyTerm(Shell& shell) {
+void AskPolicyTerm(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
   do {
     int term = DigitOf(texts.Term);
-    ShowShellMessage(shell.Screen, Field::PolicyTerm, term);
+    Ask(shell.Screen, Field::PolicyTerm, term);
     if (shell.Screen.Back()) return;
     texts.Term = CodeOfDigit<PolicyTerm>(term);
     if (IsTermInYears(texts.Term)) return SetExpirationByTerm(texts);
-    EnterExpirationDate(shell);
+    AskExpirationDate(shell);
   } while (!shell.Screen.Back() && !AskOddTermFactor(shell));
 }
 
-void EnterExpirationDate(Shell& shell) {
+void AskExpirationDate(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
   if (IsTermInYears(texts.Term)) return;
   const auto not_before_inception = [&](std::string_view date) {
     return DateNumber(date) >= DateNumber(texts.InceptionDate);
   };
-  const std::optional<std::string> date =
-      EnterDate(shell, {.Name = "Expiration Date", .Offered = texts.ExpirationDate, .Accepts = not_before_inception});
+  const std::optional<std::string> date = AskValidDate(
+      shell, {.Name = "Expiration Date", .Offered = texts.ExpirationDate, .Accepts = not_before_inception});
   if (!date || date == texts.ExpirationDate) return;
   texts.ExpirationDate = *date;
   shell.Session.EnteredTermFactor = 0;
 }
 
-void EnterSubmissionDate(Shell& shell) {
+void AskSubmissionDate(Shell& shell) {
   std::string& item = shell.Policy.Texts.SubmissionDate;
   if (!shell.Installation.Options.LogsActivity()) {
     item = Blanks(8);
     return;
   }
-  item = EnterDate(shell, {.Name = "Submission Date", .Offered = item}).value_or(item);
+  item = AskValidDate(shell, {.Name = "Submission Date", .Offered = item}).value_or(item);
 }
 
 std::optional<float> AskFactor(Screen& screen, std::string_view dates, std::string_view name, FactorOffer offer) {
   constexpr float SmallestFactor = 0.003F;  // One day of a year.
   screen.Tables.MarkupText('t') = dates;
   screen.Tables.MarkupText('f') = name;
-  ShowShellMessage(screen, Field::Factor, offer.Default, {.LowerLimit = SmallestFactor, .UpperLimit = offer.Largest});
+  Ask(screen, Field::Factor, offer.Default, {.LowerLimit = SmallestFactor, .UpperLimit = offer.Largest});
   if (screen.Back()) return std::nullopt;
   return offer.Default;
 }

@@ -12,13 +12,13 @@ struct Shell;
 
 // Asks the effective date of a mid-term action, which must lie within the term; for any other action, the inception
 // date and, where the installation uses one, the revision lookup date. Entered with F1, it asks only the last of these.
-void EnterTransactionDates(Shell& shell);
+void AskTransactionDates(Shell& shell);
 
-void EnterPolicyTerm(Shell& shell);
+void AskPolicyTerm(Shell& shell);
 // Asks only when the term is not a number of years.
-void EnterExpirationDate(Shell& shell);
+void AskExpirationDate(Shell& shell);
 // Asks only where the installation keeps an activity log.
-void EnterSubmissionDate(Shell& shell);
+void AskSubmissionDate(Shell& shell);
 
 struct FactorOffer {
   float Default = 0;

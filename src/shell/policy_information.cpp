@@ -32,17 +32,22 @@ void SetItems(Screen& screen, Field menu, const auto& table, int count, const au
   screen.Tables.Row(menu).SetItems(std::move(items));
 }
 
-void SetRatePosition(Shell& shell) {
-  PolicyTexts& texts = shell.Policy.Texts;
-  const int date_slot = shell.Installation.Record.Company(texts.Company).DateSlot;
-  texts.RatePosition = static_cast<std::int16_t>(16 * date_slot + 4 * texts.PolicyType + 28);
+// Where the line programs find the rates of a company and a policy type: past the first 28 bytes, a block of 16 for
+// each of the company's revision date slots, and in it 4 for each of the four policy types.
+constexpr std::int16_t RatePositionOf(int date_slot, int policy_type) {
+  return static_cast<std::int16_t>(16 * date_slot + 4 * policy_type + 28);
 }
 
-void EnterInsured(Shell& shell) { EnterNameAddress(shell.Screen, shell.Policy.Texts, Party::Insured); }
+void SetRatePosition(Shell& shell) {
+  PolicyTexts& texts = shell.Policy.Texts;
+  texts.RatePosition = RatePositionOf(shell.Installation.Record.Company(texts.Company).DateSlot, texts.PolicyType);
+}
+
+void AskInsured(Shell& shell) { AskNameAddress(shell.Screen, shell.Policy.Texts, Party::Insured); }
 
 void AskPolicyNumber(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
-  ShowShellMessage(shell.Screen, Field::PolicyNumber, texts.PolicyNumber);
+  Ask(shell.Screen, Field::PolicyNumber, texts.PolicyNumber);
   if (shell.Screen.Back() || TrimRight(shell.Screen.Answer()) == TrimRight(texts.PolicyNumber)) return;
   texts.PreviousPolicyNumber = texts.PolicyNumber;
   texts.PolicyNumber = shell.Screen.Answer();
@@ -50,10 +55,10 @@ void AskPolicyNumber(Shell& shell) {
 
 void AskTimeSpent(Shell& shell) {
   if (!shell.Installation.Options.LogsActivity()) return;
-  ShowShellMessage(shell.Screen, Field::TimeSpent, shell.Session.HoursSpent, {.LowerLimit = 0, .UpperLimit = 99999});
+  Ask(shell.Screen, Field::TimeSpent, shell.Session.HoursSpent, {.LowerLimit = 0, .UpperLimit = 99999});
 }
 
-void AskQuoteType(Shell& shell) { ShowShellMessage(shell.Screen, Field::QuoteType, shell.Policy.Texts.Rates); }
+void AskQuoteType(Shell& shell) { Ask(shell.Screen, Field::QuoteType, shell.Policy.Texts.Rates); }
 
 // An item of the information menu: the value beside it, and the screen that changes it.
 struct InformationItem {
@@ -76,8 +81,8 @@ const InformationItem* AskInformationItem(Shell& shell, const auto& items) {
   positions.back() = {first_row + Length(items) + 1, 1};
   screen.Console().Locate(screen.State.WorkAreaRow, 1);
   int choice = 0;
-  RunShellScreen(screen, Field::InformationMenu, choice,
-                 {.KeyLabel1 = warns ? Field::RatingChangedWarning : Field::None, .KeyLabel2 = Field::Unlabelled});
+  AskHere(screen, Field::InformationMenu, choice,
+          {.KeyLabel1 = warns ? Field::RatingChangedWarning : Field::None, .KeyLabel2 = Field::Unlabelled});
   return choice == 0 ? nullptr : &At(items, choice - 1);
 }
 
@@ -87,14 +92,14 @@ bool ChangeOneItem(Shell& shell) {
   const std::string company = shell.Installation.Record.Company(texts.Company).Name;
   const std::string status = NameOfStatus(shell.Installation.Record, texts.Status).Name;
   const std::array<InformationItem, 13> items{{
-      {texts.InsuredName, EnterInsured},
+      {texts.InsuredName, AskInsured},
       {texts.ProducerName, AskProducer},
       {texts.StateDescription, AskRatingState},
       {company, [](Shell& open) { AskRatingCompany(open); }},
       {texts.PolicyTypeText, [](Shell& open) { AskPolicyType(open); }},
-      {texts.InceptionDate, EnterTransactionDates},
-      {TermName(texts.Term), EnterPolicyTerm},
-      {texts.ExpirationDate, EnterExpirationDate},
+      {texts.InceptionDate, AskTransactionDates},
+      {TermName(texts.Term), AskPolicyTerm},
+      {texts.ExpirationDate, AskExpirationDate},
       {status, [](Shell& open) { AskPolicyStatus(open); }},
       {texts.PolicyNumber, AskPolicyNumber},
       {TransferName(texts.Transfer), RunDelayedTransfer},
@@ -124,9 +129,9 @@ void NewPolicyWizard(Shell& shell) {
 
   RunSteps(shell.Screen,
            {[&] { ChooseStorageArea(shell); },  //
-            [&] { EnterInsured(shell); }, [&] { AskProducer(shell); }, [&] { AskRatingState(shell); },
-            [&] { AskRatingCompany(shell); }, [&] { AskPolicyType(shell); }, [&] { EnterTransactionDates(shell); },
-            [&] { EnterPolicyTerm(shell); }, [&] { EnterSubmissionDate(shell); }, [&] { AskTimeSpent(shell); },
+            [&] { AskInsured(shell); }, [&] { AskProducer(shell); }, [&] { AskRatingState(shell); },
+            [&] { AskRatingCompany(shell); }, [&] { AskPolicyType(shell); }, [&] { AskTransactionDates(shell); },
+            [&] { AskPolicyTerm(shell); }, [&] { AskSubmissionDate(shell); }, [&] { AskTimeSpent(shell); },
             [&] { AskQuoteType(shell); }, [&] { ChangePolicyInformation(shell); }});
 
   const PolicyTexts& texts = shell.Policy.Texts;
@@ -162,7 +167,7 @@ void AskRatingCompany(Shell& shell, Field notice) {
     SetItems(shell.Screen, Field::RatingCompany, installation.Record.RatingCompanies,
              installation.Options.RatingCompanyCount, [](const auto& entry) { return entry.Name; });
     company = texts.Company;
-    ShowShellMessage(shell.Screen, Field::RatingCompany, company, {.KeyLabel1 = notice});
+    Ask(shell.Screen, Field::RatingCompany, company, {.KeyLabel1 = notice});
     if (shell.Screen.Back()) return;
   }
   const bool had_company = texts.RatePosition != 0 && notice == Field::None;
@@ -190,7 +195,7 @@ void AskPolicyType(Shell& shell, Field notice) {
     SetItems(shell.Screen, Field::PolicyType, installation.Record.PolicyTypeNames, installation.Options.PolicyTypeCount,
              [](const std::string& name) { return name; });
     type = std::max(texts.PolicyType, Monoline);
-    ShowShellMessage(shell.Screen, Field::PolicyType, type, {.KeyLabel1 = notice});
+    Ask(shell.Screen, Field::PolicyType, type, {.KeyLabel1 = notice});
     if (shell.Screen.Back()) return;
   }
 
@@ -207,7 +212,7 @@ void AskPolicyStatus(Shell& shell, Field notice) {
   SetItems(shell.Screen, Field::PolicyStatus, ReadStatusNames(shell.Installation.Record),
            DigitOf(PolicyStatus::Declined) + extra_statuses, [](const StatusName& status) { return status.Name; });
   int status = DigitOf(shell.Policy.Texts.Status);
-  ShowShellMessage(shell.Screen, Field::PolicyStatus, status, {.KeyLabel1 = notice});
+  Ask(shell.Screen, Field::PolicyStatus, status, {.KeyLabel1 = notice});
   if (!shell.Screen.Back()) shell.Policy.Texts.Status = CodeOfDigit<PolicyStatus>(status);
 }
 

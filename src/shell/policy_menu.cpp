@@ -94,7 +94,7 @@ void AskReducedMenu(Shell& shell) {
   menu.SetItems(std::move(items));
 
   int choice = 0;
-  RunShellScreen(shell.Screen, Field::ReducedPolicyMenu, choice, {.KeyLabel2 = Field::WhenDone});
+  AskHere(shell.Screen, Field::ReducedPolicyMenu, choice, {.KeyLabel2 = Field::WhenDone});
   if (choice != 0) shell.HandOff.PolicyMenuChoice = ItemOf(At(offered, choice - 1));
 }
 
@@ -103,7 +103,7 @@ void AskAction(Shell& shell) {
   LabelItems(shell.Screen, shell.Policy.Texts.IsCancelled());
   ShowPolicyLine(shell);
   if (shell.Has(Mode::NewPolicy) && shell.Policy.Texts.IsZozadureDuveza()) return AskReducedMenu(shell);
-  RunShellScreen(shell.Screen, Field::PolicyMenu, shell.HandOff.PolicyMenuChoice, {.KeyLabel2 = Field::WhenDone});
+  AskHere(shell.Screen, Field::PolicyMenu, shell.HandOff.PolicyMenuChoice, {.KeyLabel2 = Field::WhenDone});
 }
 
 void ForgetAction(Shell& shell) {

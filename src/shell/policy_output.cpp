@@ -31,11 +31,11 @@ void PrintReport(Shell& shell, const PageStyle& style) {
 void PrintToDestination(Shell& shell) {
   const PageStyle style = PageStyleFor(shell.Installation, shell.HandOff.ReportDestination);
   const bool on_screen = style.Destination == PrintDestination::Screen;
-  on_screen ? ShowShellMessage(shell.Screen, Field::PauseHint) : ShowStandby(shell.Screen);
+  on_screen ? Ask(shell.Screen, Field::PauseHint) : ShowStandby(shell.Screen);
   shell.Errors.GuardPrint([&] { PrintReport(shell, style); });
   if (!on_screen) return;
   shell.Screen.Console().PrintLine();
-  RunShellScreen(shell.Screen, Field::Continue);
+  AskHere(shell.Screen, Field::Continue);
 }
 
 // With no prefix before it, the whole memo fits on three rows.
@@ -43,7 +43,7 @@ void AttachMemo(Screen& screen, std::string& memo) {
   const std::string prefix = std::exchange(screen.State.AnswerPrefix, "");
   ClearShellWindow(screen);
   screen.PrintMarkup(R"(\@0701\3?\@0501)");
-  RunShellScreen(screen, Field::Memo, TrimRight(memo));
+  AskHere(screen, Field::Memo, TrimRight(memo));
   if (!screen.Back()) memo = Left(screen.Answer(), Policy::MemoLength);
   screen.State.AnswerPrefix = prefix;
 }
@@ -59,9 +59,9 @@ bool PrintsUnattended(const Shell& shell) {
 void RunPrintMenu(Shell& shell) {
   Screen& screen = shell.Screen;
   for (;;) {
-    ShowShellMessage(screen, Field::PrintMenu, shell.HandOff.ReportDestination,
-                     {.KeyLabel1 = shell.HandOff.RatingChanged ? Field::RatingChangedWarning : Field::None,
-                      .KeyLabel2 = Field::WhenDone});
+    Ask(screen, Field::PrintMenu, shell.HandOff.ReportDestination,
+        {.KeyLabel1 = shell.HandOff.RatingChanged ? Field::RatingChangedWarning : Field::None,
+         .KeyLabel2 = Field::WhenDone});
     if (screen.Back() || screen.Done()) return;
     switch (static_cast<PrintMenuItem>(shell.HandOff.ReportDestination)) {
       case PrintMenuItem::AttachMemo:

@@ -40,7 +40,7 @@ void ReportUnpackError(Screen& screen, PackResult result) {
     console.PrintLine("Recovering Files from Unpacking Error  " + PrintedNumber(static_cast<int>(result)));
   }
   console.PrintLine();
-  RunShellScreen(screen, Field::Continue);
+  AskHere(screen, Field::Continue);
 }
 
 // Unpacks the policy on the policy work drive.

@@ -113,7 +113,7 @@ void ShowPolicySummary(Shell& shell) {
   ShowParticulars(shell);
   ShowPremiums(shell.Screen, shell.Policy);
   shell.Screen.Console().Locate(23, 1);
-  RunShellScreen(shell.Screen, Field::Continue);
+  AskHere(shell.Screen, Field::Continue);
   shell.Screen.SetAnswer(KeyToken1);
 }
 

@@ -28,8 +28,7 @@ int AskOption(Screen& screen, const HandOff& hand_off, bool deleting) {
   marks.Set(PrintoutTypeCount + static_cast<int>(hand_off.PrintDestination) - 1);
 
   int item = 0;
-  ShowShellMessage(
-      screen, Field::PrintoutType, item,
+  Ask(screen, Field::PrintoutType, item,
       {.KeyLabel2 = Field::Notice, .KeyLabel3 = can_delete ? Field::Unlabelled : Field::None, .FlaggedItems = marks});
   return item;
 }
@@ -47,7 +46,7 @@ void ApplyOption(HandOff& hand_off, int item, bool deleting) {
 
 }  // namespace
 
-void ChoosePrintOptions(Shell& shell) {
+void AskWhatToPrint(Shell& shell) {
   if (!OffersPrintOptions(shell)) return;
   Screen& screen = shell.Screen;
   HandOff& hand_off = shell.HandOff;

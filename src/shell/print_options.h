@@ -5,6 +5,6 @@ namespace qv::shell {
 struct Shell;
 
 // Asks what an unattended pass over the coverages is to print, and where.
-void ChoosePrintOptions(Shell& shell);
+void AskWhatToPrint(Shell& shell);
 
 }  // namespace qv::shell

@@ -29,7 +29,7 @@ void StoreProducer(const ProducerFileRecord& producer, PolicyTexts& texts) {
   texts.ProducerFax = producer.Fax;
 }
 
-void ChooseFromFile(Shell& shell, const std::string& key) {
+void AskProducerFromFile(Shell& shell, const std::string& key) {
   const Installation& installation = shell.Installation;
   RecordScanner scanner(shell.Machine.Files, installation.Drives.Program + installation.ProducerFile,
                         ProducerFileRecord::Size);
@@ -46,12 +46,12 @@ void ChooseFromFile(Shell& shell, const std::string& key) {
   if (chosen) StoreProducer(Decode<ProducerFileRecord>(*chosen), shell.Policy.Texts);
 }
 
-void EnterByHand(Screen& screen, PolicyTexts& texts) {
+void AskProducerByHand(Screen& screen, PolicyTexts& texts) {
   const auto ask_subcode = [&] {
-    ShowShellMessage(screen, Field::ProducerSubcode, texts.ProducerCode);
+    Ask(screen, Field::ProducerSubcode, texts.ProducerCode);
     if (!screen.Back()) texts.ProducerCode = screen.Answer();
   };
-  RunSteps(screen, {ask_subcode, [&] { EnterNameAddress(screen, texts, Party::Producer); }});
+  RunSteps(screen, {ask_subcode, [&] { AskNameAddress(screen, texts, Party::Producer); }});
 }
 
 }  // namespace
@@ -59,10 +59,9 @@ void EnterByHand(Screen& screen, PolicyTexts& texts) {
 void AskProducer(Shell& shell) {
   Screen& screen = shell.Screen;
   do {
-    ShowShellMessage(screen, Field::ProducerSearch, {},
-                     {.KeyLabel2 = Field::Unlabelled, .KeyLabel3 = Field::Unlabelled});
+    Ask(screen, Field::ProducerSearch, {}, {.KeyLabel2 = Field::Unlabelled, .KeyLabel3 = Field::Unlabelled});
     if (screen.Back() || screen.Done()) return;
-    screen.Other() ? EnterByHand(screen, shell.Policy.Texts) : ChooseFromFile(shell, screen.Answer());
+    screen.Other() ? AskProducerByHand(screen, shell.Policy.Texts) : AskProducerFromFile(shell, screen.Answer());
   } while (screen.Back());
 }
 

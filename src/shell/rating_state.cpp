@@ -15,7 +15,7 @@ namespace qv::shell {
 namespace {
 
 // None after F1.
-std::optional<int> ChooseState(Shell& shell, const std::vector<int>& states) {
+std::optional<int> AskState(Shell& shell, const std::vector<int>& states) {
   std::int16_t& item = shell.HandOff.StateCount;
   if (states.size() == 1) {
     item = 1;
@@ -29,7 +29,7 @@ std::optional<int> ChooseState(Shell& shell, const std::vector<int>& states) {
     if (StateAt(state).PostalCode == shell.Policy.Texts.StateCode) item = static_cast<std::int16_t>(items.size());
   }
   shell.Screen.Tables.Row(Field::State).SetItems(std::move(items));
-  ShowShellMessage(shell.Screen, Field::State, item);
+  Ask(shell.Screen, Field::State, item);
   if (shell.Screen.Back()) return std::nullopt;
   return At(states, item - 1);
 }
@@ -51,7 +51,7 @@ void ShowStates(Screen& screen, const std::vector<int>& states) {
     screen.Console().PrintAt(FirstRow + place / PerRow, 1 + 20 * (place % PerRow), StateAt(At(states, place)).Name);
   }
   screen.Console().Locate(screen.Console().Row() + 2, 1);
-  RunShellScreen(screen, Field::Continue);
+  AskHere(screen, Field::Continue);
 }
 
 // False when that is refused, and the operator has been told why.
@@ -91,7 +91,7 @@ void AskRatingState(Shell& shell) {
   const std::vector<int> states = shell.RevisionHeader.InstalledStates();
   if (states.empty()) return;
   do {
-    const std::optional<int> state = ChooseState(shell, states);
+    const std::optional<int> state = AskState(shell, states);
     const PolicyTexts& texts = shell.Policy.Texts;
     if (!state || StateAt(*state).PostalCode == texts.StateCode) return;
     if (!texts.IsMultiState() || GiveUpMultiState(shell, *state)) return StoreState(shell, *state);

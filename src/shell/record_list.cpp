@@ -39,13 +39,13 @@ std::optional<std::string> RecordList::ShowPolicyList(Screen& screen) {
 int RecordList::AskLine(Screen& screen, const RecordPage& page) const {
   int line = 0;
   if (page.Records.empty()) {
-    ShowShellMessage(screen, style_.WhenEmpty, {}, {.KeyLabel1 = Field::Continue, .KeyLabel2 = Field::Unlabelled});
+    Ask(screen, style_.WhenEmpty, {}, {.KeyLabel1 = Field::Continue, .KeyLabel2 = Field::Unlabelled});
     if (!screen.Done()) screen.SetAnswer(KeyToken1);
   } else {
     ClearShellWindow(screen);
     ShowPage(screen, page);
     screen.Tables.Row(style_.Prompt).Count = -Length(page.Records);
-    RunShellScreen(screen, style_.Prompt, line, {.KeyLabel2 = Field::Unlabelled});
+    AskHere(screen, style_.Prompt, line, {.KeyLabel2 = Field::Unlabelled});
   }
   return line;
 }

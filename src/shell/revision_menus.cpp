@@ -37,7 +37,7 @@ bool Declined(const Screen& screen) { return screen.Back() || screen.Done(); }
 std::optional<std::size_t> AskItem(Screen& screen, Field field, std::vector<std::string> items, int current,
                                    Field done_label = Field::Unlabelled) {
   screen.Tables.Row(field).SetItems(std::move(items));
-  ShowShellMessage(screen, field, current, {.KeyLabel2 = done_label});
+  Ask(screen, field, current, {.KeyLabel2 = done_label});
   if (Declined(screen)) return std::nullopt;
   return static_cast<std::size_t>(current - 1);
 }
@@ -158,7 +158,7 @@ std::vector<std::string> KindItems(Coverage coverage) {
 }
 
 // False when the operator chose none, or there is none of the kind.
-bool ChooseRevisionOfKind(Shell& shell, Coverage coverage, FacilityKind kind) {
+bool AskRevisionOfKind(Shell& shell, Coverage coverage, FacilityKind kind) {
   const RevisionList& list = shell.Revisions.List;
   if (kind == FacilityKind::Facility ? !list.HasFacility(coverage) : !list.HasIso(coverage)) {
     TellNoRevisions(shell.Screen, NamesOf(coverage, kind).Item);
@@ -171,7 +171,7 @@ bool ChooseRevisionOfKind(Shell& shell, Coverage coverage, FacilityKind kind) {
 // Changes the revision of either kind, and leaves the kind in use as it is.
 void ChangeRevisionOfKind(Shell& shell, Coverage coverage) {
   while (const auto chosen = AskItem(shell.Screen, Field::FacilityKindToRevise, KindItems(coverage), 0)) {
-    if (ChooseRevisionOfKind(shell, coverage, At(Kinds, *chosen))) return;
+    if (AskRevisionOfKind(shell, coverage, At(Kinds, *chosen))) return;
   }
 }
 
@@ -204,7 +204,7 @@ std::optional<Coverage> ChangeCoverageRevision(Shell& shell) {
       break;
     }
     if (NeedsFacilityChoice(shell, *coverage)) {
-      if (ChooseFacilityKind(shell, *coverage)) return coverage;
+      if (AskFacilityKind(shell, *coverage)) return coverage;
     } else if (ChangeRevision(shell, *coverage)) {
       break;
     }
@@ -217,7 +217,7 @@ bool NeedsFacilityChoice(const Shell& shell, Coverage coverage) {
          shell.Revisions.List.HasBothKinds(coverage);
 }
 
-bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
+bool AskFacilityKind(Shell& shell, Coverage coverage) {
   FieldRow& menu = shell.Screen.Tables.Row(Field::FacilityKind);
   std::vector<std::string> items = KindItems(coverage);
   items.emplace_back("Change Revision");
@@ -227,11 +227,11 @@ bool ChooseFacilityKind(Shell& shell, Coverage coverage) {
   for (;;) {
     int item = static_cast<int>(shell.Revisions.KindInUse[coverage]);
     ShowFacilityPanel(shell, coverage);
-    RunShellScreen(shell.Screen, Field::FacilityKind, item, {.KeyLabel2 = Field::WhenDone});
+    AskHere(shell.Screen, Field::FacilityKind, item, {.KeyLabel2 = Field::WhenDone});
     if (Declined(shell.Screen)) break;
     if (!InTable(Kinds, item - 1)) {
       ChangeRevisionOfKind(shell, coverage);
-    } else if (const FacilityKind kind = At(Kinds, item - 1); ChooseRevisionOfKind(shell, coverage, kind)) {
+    } else if (const FacilityKind kind = At(Kinds, item - 1); AskRevisionOfKind(shell, coverage, kind)) {
       shell.Revisions.KindInUse[coverage] = kind;
     }
   }

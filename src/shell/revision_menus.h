@@ -17,6 +17,6 @@ std::optional<Coverage> ChangeCoverageRevision(Shell& shell);
 bool NeedsFacilityChoice(const Shell& shell, Coverage coverage);
 
 // Asks which of the two is to be used and with which revision, until F1 or F2. True after F2.
-bool ChooseFacilityKind(Shell& shell, Coverage coverage);
+bool AskFacilityKind(Shell& shell, Coverage coverage);
 
 }  // namespace qv::shell

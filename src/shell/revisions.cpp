@@ -84,7 +84,7 @@ void CheckRevisionList(Shell& shell) {
   shell.Revisions.KindInUse = {};
   if (!list.CutShort) return;
   shell.Screen.Tables.Prompt(Field::Notice) = RevisionLimitWarning(/*spaced=*/false);
-  ShowShellMessage(shell.Screen, Field::Notice);
+  Ask(shell.Screen, Field::Notice);
 }
 
 void PickRevisionsByDate(Shell& shell) {

@@ -136,7 +136,7 @@ void CopyAllPolicies(Shell& shell, const CatalogDirectories& directories) {
 }
 
 PullOutcome CarryOutMenuItem(Shell& shell) {
-  while (std::optional<CatalogDirectories> directories = ChooseCopyDrives(shell)) {
+  while (std::optional<CatalogDirectories> directories = AskCopyDrives(shell)) {
     if (shell.Has(Mode::CopyAll)) {
       CopyAllPolicies(shell, *directories);
     } else if (const PullOutcome outcome = SearchAndList(shell, *directories); outcome != PullOutcome::None) {

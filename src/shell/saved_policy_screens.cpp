@@ -56,7 +56,7 @@ std::string AskDrive(Shell& shell, std::string_view direction, std::string_view 
   Screen& screen = shell.Screen;
   screen.Tables.MarkupText('z') = direction;
   while (true) {
-    ShowShellMessage(screen, Field::Drive, proposal);
+    Ask(screen, Field::Drive, proposal);
     if (screen.Back()) return {};
     std::string directory = DirectoryOfAnswer(screen.Answer());
     if (CharAt(directory, 2) == ':' && CheckDiskReady(shell.Machine.Files, screen, directory)) return directory;
@@ -99,7 +99,7 @@ bool SavedPolicyMenu(Shell& shell) {
   }
 
   while (true) {
-    ShowShellMessage(screen, Field::SavedPolicyMenu, hand_off.SavedPolicyChoice, {.KeyLabel2 = Field::WhenDone});
+    Ask(screen, Field::SavedPolicyMenu, hand_off.SavedPolicyChoice, {.KeyLabel2 = Field::WhenDone});
     if (screen.Back() || screen.Done()) return false;
     if (!InTable(MenuItems, hand_off.SavedPolicyChoice - 1)) continue;
 
@@ -116,7 +116,7 @@ bool AsksForDrives(const Shell& shell) {
   return shell.HasAny(Mode::DeletePolicy, Mode::CopySavedPolicy, Mode::CopyAll);
 }
 
-std::optional<CatalogDirectories> ChooseCopyDrives(Shell& shell) {
+std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
   if (!AsksForDrives(shell)) return CatalogDirectories{shell.Installation.Drives.System};
   while (true) {
     CatalogDirectories directories{AskSourceDrive(shell)};
@@ -137,12 +137,12 @@ std::string AskTargetDrive(Shell& shell) { return AskDrive(shell, "To", shell.In
 
 std::optional<PolicyKeys> SearchKeyScreen(Screen& screen) {
   PolicyKeys keys;
-  ShowShellMessage(screen, Field::SearchKey, {}, {.KeyLabel2 = Field::WhenDone});
+  Ask(screen, Field::SearchKey, {}, {.KeyLabel2 = Field::WhenDone});
   Steps steps;
   for (const SearchField& search : SearchFields) {
     ShowSearchRow(screen, search.Field, "");
     steps.emplace_back([&screen, field = search.Field, &key = keys.*search.Key] {
-      RunShellScreen(screen, field, key, {.KeyLabel2 = Field::Unlabelled});
+      AskHere(screen, field, key, {.KeyLabel2 = Field::Unlabelled});
       if (!screen.Back() && !screen.Done()) key = screen.Answer();
       ShowSearchRow(screen, field, key);
     });

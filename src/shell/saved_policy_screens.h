@@ -24,7 +24,7 @@ bool SavedPolicyMenu(Shell& shell);
 bool AsksForDrives(const Shell& shell);
 
 // The system drive, for an item that does not ask. Nothing after F1.
-std::optional<CatalogDirectories> ChooseCopyDrives(Shell& shell);
+std::optional<CatalogDirectories> AskCopyDrives(Shell& shell);
 
 // Asks until it has a drive that is ready. Empty after F1.
 std::string AskTargetDrive(Shell& shell);

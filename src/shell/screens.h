@@ -1,4 +1,4 @@
-// The ways in which the shell shows its numbered screens.
+// The ways in which the shell asks its numbered fields and tells its messages.
 #pragma once
 
 #include <string_view>
@@ -11,14 +11,14 @@ namespace qv::shell {
 // The title of the menus.
 inline constexpr std::string_view ProductTitle = "Quorvanta";
 
-// Shows and asks the field where the cursor stands.
-void RunShellScreen(Screen& screen, Field field, const Variable& variable = {}, const Question& question = {});
+// Shows and asks the field in an empty work area.
+void Ask(Screen& screen, Field field, const Variable& variable = {}, const Question& question = {});
+
+// Shows and asks the field where the cursor stands, over what the screen already shows.
+void AskHere(Screen& screen, Field field, const Variable& variable = {}, const Question& question = {});
 
 // Redraws the title box over an empty work area.
 void ClearShellWindow(Screen& screen);
-
-// Shows and asks the field in an empty work area.
-void ShowShellMessage(Screen& screen, Field field, const Variable& variable = {}, const Question& question = {});
 
 // Shows a message in an empty work area and waits for a key, which becomes the answer.
 void Tell(Screen& screen, Field message);

@@ -53,7 +53,7 @@ void ShellLogout(Shell& shell) {
   // A shell that has not seen the hand-off file, or may not touch it, leaves it to its owner.
   if (shell.ReachedHandOff && ClaimWorkDrive(shell)) GiveUpWorkDrive(shell);
   DismissResidents(shell);
-  RunShellScreen(shell.Screen, Field::BackInDos);
+  AskHere(shell.Screen, Field::BackInDos);
 }
 
 }  // namespace

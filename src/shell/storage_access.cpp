@@ -31,7 +31,7 @@ void ReportRefusedArea(Screen& screen, const AreaRefusal& refusal) {
                    "is an invalid path or does not exist ERROR CODE" + SignedText(static_cast<int>(refusal.Error)));
     PrintParagraph(screen, Color::Normal, "Attempting to find another policy path.");
   }
-  RunShellScreen(screen, Field::Continue);
+  AskHere(screen, Field::Continue);
 }
 
 std::string Explanation(const AreaLocation& location) {

@@ -38,7 +38,7 @@ void SetMethod(PolicyTexts& texts, CancellationMethod method) {
 // None after F1. Target has no handling of its own: the method, its mark and its limits stay as they were.
 std::optional<CancellationMethod> AskMethod(Screen& screen, PolicyTexts& texts) {
   int method = DigitOf(texts.Method == CancellationMethod::None ? CancellationMethod::ProRata : texts.Method);
-  ShowShellMessage(screen, Field::CancellationMethod, method);
+  Ask(screen, Field::CancellationMethod, method);
   if (screen.Back()) return std::nullopt;
   const auto chosen = CodeOfDigit<CancellationMethod>(method);
   if (chosen != CancellationMethod::Target) SetMethod(texts, chosen);
@@ -92,7 +92,7 @@ void ApplyToWholePolicy(Policy& policy) {
 
 }  // namespace
 
-void EnterTermFactor(Shell& shell) {
+void SettleTermFactor(Shell& shell) {
   const ModeFlags& flags = shell.HandOff.Flags;
   if (!IsMidTermAction(flags) && !RatesAfresh(flags) && !flags.HasAny(Mode::Redate, Mode::NewPolicyEntry)) return;
 

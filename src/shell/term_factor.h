@@ -5,6 +5,6 @@ namespace qv::shell {
 struct Shell;
 
 // Settles the share of the term that the action applies to, and for a cancellation its method.
-void EnterTermFactor(Shell& shell);
+void SettleTermFactor(Shell& shell);
 
 }  // namespace qv::shell

@@ -50,7 +50,7 @@ void NameItemAfterOnlyEntry(FieldRow& menu, int item, const std::vector<UtilityE
   if (entries.size() == 1) At(menu.Items, item - 1) = entries.front().MenuText;
 }
 
-std::optional<UtilityEntry> ChooseUtility(Screen& screen, const std::vector<UtilityEntry>& entries) {
+std::optional<UtilityEntry> AskUtility(Screen& screen, const std::vector<UtilityEntry>& entries) {
   if (entries.empty()) {
     Tell(screen, Field::NoUtilities);
     return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<UtilityEntry> ChooseUtility(Screen& screen, const std::vector<Util
   for (const UtilityEntry& entry : entries) texts.push_back(entry.MenuText);
   screen.Tables.Row(Field::Utility).SetItems(std::move(texts));
   int choice = 1;
-  ShowShellMessage(screen, Field::Utility, choice, {.KeyLabel2 = Field::IfNone});
+  Ask(screen, Field::Utility, choice, {.KeyLabel2 = Field::IfNone});
   if (screen.Back() || screen.Done()) return std::nullopt;
   return At(entries, choice - 1);
 }
@@ -87,7 +87,7 @@ void UtilityMenu(Shell& shell) {
   std::optional<UtilityEntry> chosen;
   if (CheckRight(shell, {list.Right})) {
     shell.Screen.State.ScreenTitle = list.Title;
-    chosen = ChooseUtility(shell.Screen, ReadGroup(shell, list, group));
+    chosen = AskUtility(shell.Screen, ReadGroup(shell, list, group));
   }
   if (chosen) {
     shell.Launch.Utility = *chosen;

@@ -45,7 +45,7 @@ class PolicySteps : public testing::Test {
 
   // Chooses an action, and answers its dates and its factor.
   void Begin(int item, const std::string& keys) {
-    Run({PolicyMenu, SetTransactionStatus, EnterTransactionDates, EnterTermFactor},
+    Run({PolicyMenu, SetTransactionStatus, AskTransactionDates, SettleTermFactor},
         std::to_string(item) + Return + keys);
   }
 
@@ -159,17 +159,17 @@ TEST_F(PolicySteps, TermOfNoDaysAndAuditsHaveTheFactorOne) {
 }
 
 TEST_F(PolicySteps, DatesAndTerms) {
-  Run({EnterTransactionDates}, "022995" + Return + "043196" + Return + "|S" + "022996");
+  Run({AskTransactionDates}, "022995" + Return + "043196" + Return + "|S" + "022996");
   EXPECT_EQ(texts_.InceptionDate + texts_.ExpirationDate, "02/29/9603/01/97");
   EXPECT_EQ(machine_.InterpreterRuns, 1);
 
-  Run({EnterPolicyTerm}, "4" + std::string("022896") + Return + "090196" + F1 + Return + Return + Return);
+  Run({AskPolicyTerm}, "4" + std::string("022896") + Return + "090196" + F1 + Return + Return + Return);
   EXPECT_EQ(texts_.ExpirationDate, "09/01/96");
   EXPECT_EQ(shell_.Session.EnteredTermFactor, 0.504F);  // 184 / 365
 
   shell_.Installation.Record.LookupDateSwitch = 1;
   texts_.Term = PolicyTerm::TwoYears;
-  Run({EnterTransactionDates}, "010199" + F1 + "123199" + "120199");
+  Run({AskTransactionDates}, "010199" + F1 + "123199" + "120199");
   EXPECT_EQ(texts_.ExpirationDate + texts_.RevisionLookupDate, "12/31/0112/01/99");
 }
 
@@ -177,7 +177,7 @@ TEST_F(PolicySteps, TelephoneIsTypedDigitByDigit) {
   const std::string address = "Zed" + Return + Return + Return + Return + Return + Return;
   machine_.Type(address + F1 + "12207" + Return + "5x19" + Backspace + "8" + RightArrow + "55" + Return +
                 "12345678901234");
-  EnterNameAddress(shell_.Screen, texts_, Party::Producer);
+  AskNameAddress(shell_.Screen, texts_, Party::Producer);
   EXPECT_EQ(texts_.ProducerAddress.Zip, "12207    ");
   EXPECT_EQ(machine_.ScreenRow(15), "Phone#  (518)  55-     x");
   EXPECT_EQ(texts_.ProducerFax, "12345678901234");
@@ -221,7 +221,7 @@ TEST_F(PolicySteps, ManualCoverageIsProRatedInAnEndorsement) {
 TEST_F(PolicySteps, PrintOptionsSetTheRunMode) {
   Rate(Crime);
   const auto pass = [&](const std::string& keys) {
-    Run({PolicyMenu, SetCoverageScope, ChoosePrintOptions, SetRatingMode, FindFirstCoverage}, keys);
+    Run({PolicyMenu, SetCoverageScope, AskWhatToPrint, SetRatingMode, FindFirstCoverage}, keys);
   };
   pass("6" + Return + "134" + F3 + "14" + F2 + F2);  // Delete mode takes back the first type and the screen.
   EXPECT_EQ(hand_off_.PrintSections, FlagWord{2});
