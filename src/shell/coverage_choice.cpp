@@ -14,14 +14,14 @@ namespace {
 
 constexpr std::string_view FerrowindName = "Ferrowind";
 
-void TellAbout(Screen& screen, Field message, char letter, Coverage coverage) {
-  screen.Tables.MarkupText(letter) = CoverageName(coverage);
+void TellAbout(Screen& screen, Field message, Insert insert, Coverage coverage) {
+  screen.Tables.MarkupText(insert) = CoverageName(coverage);
   Tell(screen, message);
 }
 
 void TellWrongKind(Screen& screen, std::string_view rated, std::string_view revision) {
-  screen.Tables.MarkupText('a') = rated;
-  screen.Tables.MarkupText('b') = revision;
+  screen.Tables.MarkupText(Insert::RatedKind) = rated;
+  screen.Tables.MarkupText(Insert::RevisionKind) = revision;
   Tell(screen, Field::WrongRevisionKind);
 }
 
@@ -39,7 +39,7 @@ void StartFerrowind(Shell& shell) {
 
 bool CheckPrintable(Shell& shell, Coverage coverage) {
   if (!shell.Has(Mode::PrintCoverage) || shell.Policy.Coverages.HasAnyOf(RowsSharingRevision(coverage))) return true;
-  TellAbout(shell.Screen, Field::NotRatedYet, 's', coverage);
+  TellAbout(shell.Screen, Field::NotRatedYet, Insert::UnratedCoverage, coverage);
   return false;
 }
 
@@ -48,7 +48,7 @@ bool CheckRatesEndorsements(Shell& shell, Coverage coverage, const RevisionEntry
   if (!shell.Has(Mode::Endorse) || (!revision.Program.starts_with('W') && !revision.Program.starts_with('A'))) {
     return true;
   }
-  TellAbout(shell.Screen, Field::NoEndorsementRating, 'l', coverage);
+  TellAbout(shell.Screen, Field::NoEndorsementRating, Insert::CoverageProgram, coverage);
   return !shell.Screen.Back();
 }
 
@@ -70,10 +70,10 @@ bool CheckPolicyLevelKind(Shell& shell, RatingKind kind) {
   if (kind != RatingKind::Simplified || policy_level.Kind() == kind) return true;
   Screen& screen = shell.Screen;
   TellWrongKind(screen, "Simplified", "Non-Simplified PMF");
-  screen.Tables.MarkupText('z') = "Change Revision";
-  const std::string usual = std::exchange(screen.Tables.MarkupText('y'), "Simplified PMF Revision");
+  screen.Tables.MarkupText(Insert::Option) = "Change Revision";
+  const std::string usual = std::exchange(screen.Tables.MarkupText(Insert::ToSelect), "Simplified PMF Revision");
   Tell(screen, Field::UseOptionToSelect);
-  screen.Tables.MarkupText('y') = usual;
+  screen.Tables.MarkupText(Insert::ToSelect) = usual;
   return false;
 }
 
@@ -81,7 +81,7 @@ bool CheckEndorsementOption(Shell& shell, Coverage coverage, const RevisionEntry
   const bool needed =
       shell.Has(Mode::Endorse) || shell.Policy.Coverages[coverage].WasStartedEndorsable(revision.Kind());
   if (!needed || HasEndorsementOption(coverage, revision.Kind(), revision.Program)) return true;
-  TellAbout(shell.Screen, Field::NeedsEndorsementOption, 'c', coverage);
+  TellAbout(shell.Screen, Field::NeedsEndorsementOption, Insert::Coverage, coverage);
   return false;
 }
 

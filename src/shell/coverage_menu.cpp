@@ -167,7 +167,7 @@ void RunAuditMenu(Shell& shell, Page page) {
       LaunchCoverageProgram(shell);
     } else {
       const std::optional<Coverage> coverage = page.ChosenCoverage();
-      shell.Screen.Tables.MarkupText('c') =
+      shell.Screen.Tables.MarkupText(Insert::Coverage) =
           coverage ? CoverageName(*coverage) : ItemText(shell.Screen, page, page.Cursor);
       Tell(shell.Screen, Field::AuditNotAvailable);
     }

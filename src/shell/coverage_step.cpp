@@ -107,7 +107,7 @@ bool CheckRevisionChosen(Shell& shell, Coverage row) {
   CoverageTable& table = shell.Policy.Coverages;
   if (shell.Revisions.ToRateWith(table, row).Record != 0) return true;
   table[row].Pending = RatingKind::None;
-  shell.Screen.Tables.MarkupText('Z') = CoverageName(row);
+  shell.Screen.Tables.MarkupText(Insert::WithoutRevision) = CoverageName(row);
   Tell(shell.Screen, Field::MustChooseRevision);
   return false;
 }

@@ -150,4 +150,31 @@ enum class Field : std::int16_t {
   CoveragePart = 99,
 };
 
+// The markup inserts that the shell sets before it shows the texts that carry them. A letter serves several names
+// only where no screen shows two of them.
+enum class Insert : char {
+  Program = 'Y',          // The program that cannot be reached now.
+  ProgramTrouble = 'Z',   // Why it cannot.
+  PolicyTrouble = 'Y',    // What stands in the way of the policy, after "That Policy".
+  WithoutRevision = 'Z',  // The state, coverage or kind that has no revision to rate with.
+  WithdrawnValue = 'Z',   // What the stored policy names but the installation no longer has.
+  RatedKind = 'a',        // How the coverage was rated,
+  RevisionKind = 'b',     // and the kind of the revision that would rate it now.
+  Coverage = 'c',
+  Drive = 'd',
+  FactorName = 'f',
+  Party = 'i',            // "Insured's" or "Producer", before "Name and Address".
+  CoverageProgram = 'l',  // The coverage whose program cannot rate endorsements.
+  UnratedCoverage = 's',
+  LineAbove = 't',  // Above a date or a factor: what it is asked for.
+  DateName = 'v',
+  ActionVerb = 'v',   // What is done with the saved policy, before "Drive to".
+  ToSelect = 'y',     // Elsewhere "Policy", which is put back after.
+  ProgramName = 'z',  // The program being started, which the missing disk messages name.
+  OperatorId = 'z',
+  RevisionOf = 'z',  // The coverage, or the kind, on a revision menu.
+  Option = 'z',      // The menu option that the operator is sent to.
+  Direction = 'z',   // Of the drive asked for: "From" or "To" a copy.
+};
+
 }  // namespace qv::shell

@@ -17,7 +17,7 @@ namespace qv::shell {
 namespace {
 
 void AnnounceStart(Shell& shell, std::string_view label, std::string_view title) {
-  shell.Screen.Tables.MarkupText('z') = label;
+  shell.Screen.Tables.MarkupText(Insert::ProgramName) = label;
   shell.HandOff.SavedTitle = std::exchange(shell.Screen.State.ScreenTitle, std::string(title));
   ShowStandby(shell.Screen);
 }
@@ -41,7 +41,8 @@ const RevisionEntry& ChosenRevision(const Shell& shell, Coverage coverage) {
 bool CheckStateIsInstalled(Shell& shell) {
   const PolicyTexts& texts = shell.Policy.Texts;
   if (shell.RevisionHeader.HasState(texts.StateCode)) return true;
-  shell.Screen.Tables.MarkupText('Z') = texts.StateDescription.substr(0, texts.StateDescription.find('('));
+  shell.Screen.Tables.MarkupText(Insert::WithoutRevision) =
+      texts.StateDescription.substr(0, texts.StateDescription.find('('));
   Tell(shell.Screen, Field::NoRevisionsLoaded);
   shell.Screen.SetAnswer(KeyToken1);
   return false;
@@ -71,7 +72,7 @@ bool CheckEndorsementOptions(Shell& shell) {
     }
     shell.Launch.Failed = true;
     entry.Pending = RatingKind::None;
-    shell.Screen.Tables.MarkupText('c') = CoverageName(coverage);
+    shell.Screen.Tables.MarkupText(Insert::Coverage) = CoverageName(coverage);
     Tell(shell.Screen, Field::NeedsEndorsementOption);
     return false;
   }

@@ -25,7 +25,7 @@ std::optional<FlagWord> Authenticate(Shell& shell, const std::string& id) {
       Step::SearchOperatorFile, [&] { return FindOperator(shell.Machine.Files, shell.Installation, id); });
   if (!record) return Refuse(screen, Field::NoSuchOperator);
 
-  screen.Tables.MarkupText('z') = PadRight(id, OperatorRecord::IdWidth);
+  screen.Tables.MarkupText(Insert::OperatorId) = PadRight(id, OperatorRecord::IdWidth);
   AskHere(screen, Field::Password);
   const std::string password = ReadSecretLine(screen.Console());
   if (password == KeyToken1) return std::nullopt;

@@ -90,7 +90,7 @@ void AskLine(Screen& screen, int row, const FormLine& line) {
 
 void AskNameAddress(Screen& screen, PolicyTexts& texts, Party party) {
   const std::vector<FormLine> lines = LinesOf(texts, party);
-  screen.Tables.MarkupText('i') = party == Party::Insured ? "Insured's" : "Producer";
+  screen.Tables.MarkupText(Insert::Party) = party == Party::Insured ? "Insured's" : "Producer";
   Ask(screen, Field::NameAndAddress, {}, {.KeyLabel1 = Field::WhenDone});
   screen.Console().Locate(FirstRow - 1, Length(LabelOf(screen, lines.front().Question)) + 3);
   for (int tens = 0; tens < 5; ++tens) screen.Console().Print(".........|");

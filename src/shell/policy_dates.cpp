@@ -26,8 +26,8 @@ void AskDate(Shell& shell, const DateQuestion& question) {
   Screen& screen = shell.Screen;
   const std::string offered =
       IsValidDate(ParseDate(question.Offered)) ? question.Offered : DateText(Today(shell.Machine.Clock));
-  screen.Tables.MarkupText('t') = question.LineAbove.empty() ? "" : question.LineAbove + "\r\r";
-  screen.Tables.MarkupText('v') = question.Name;
+  screen.Tables.MarkupText(Insert::LineAbove) = question.LineAbove.empty() ? "" : question.LineAbove + "\r\r";
+  screen.Tables.MarkupText(Insert::DateName) = question.Name;
   for (;;) {
     Ask(screen, Field::Date);
     const int column = screen.Console().Column();
@@ -196,8 +196,8 @@ void AskSubmissionDate(Shell& shell) {
 
 std::optional<float> AskFactor(Screen& screen, std::string_view dates, std::string_view name, FactorOffer offer) {
   constexpr float SmallestFactor = 0.003F;  // One day of a year.
-  screen.Tables.MarkupText('t') = dates;
-  screen.Tables.MarkupText('f') = name;
+  screen.Tables.MarkupText(Insert::LineAbove) = dates;
+  screen.Tables.MarkupText(Insert::FactorName) = name;
   Ask(screen, Field::Factor, offer.Default, {.LowerLimit = SmallestFactor, .UpperLimit = offer.Largest});
   if (screen.Back()) return std::nullopt;
   return offer.Default;

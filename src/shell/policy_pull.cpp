@@ -79,7 +79,7 @@ bool PullToLocalDrive(Shell& shell, const std::string& home, const std::string& 
 using Asking = void (*)(Shell&, Field notice);
 
 void AskAgain(Shell& shell, std::string_view what, Asking ask) {
-  shell.Screen.Tables.MarkupText('Z') = what;
+  shell.Screen.Tables.MarkupText(Insert::WithdrawnValue) = what;
   ask(shell, Field::ValueWithdrawn);
   shell.HandOff.Flags.Set(Mode::ChangePolicyInformation);
 }

@@ -43,7 +43,7 @@ std::optional<std::size_t> AskItem(Screen& screen, Field field, std::vector<std:
 }
 
 void TellNoRevisions(Screen& screen, std::string_view name) {
-  screen.Tables.MarkupText('Z') = name;
+  screen.Tables.MarkupText(Insert::WithoutRevision) = name;
   Tell(screen, Field::NoRevisionsLoaded);
 }
 
@@ -108,7 +108,7 @@ FacilityKind KindInUse(const Shell& shell, Coverage coverage) {
 }
 
 bool ChangeRevision(Shell& shell, Coverage coverage) {
-  shell.Screen.Tables.MarkupText('z') = CoverageName(coverage);
+  shell.Screen.Tables.MarkupText(Insert::RevisionOf) = CoverageName(coverage);
   const FacilityKind kind = KindInUse(shell, coverage);
   return kind == FacilityKind::Facility ? AskRevisionUnderTitle(shell, Field::Revision, coverage, kind)
                                         : AskRevision(shell, Field::Revision, coverage, kind);
@@ -126,7 +126,7 @@ void ChangeMultipliers(Shell& shell) {
     items.push_back(revision.DateText() + Blanks(5) + (revision.IsForAllPolicyTypes() ? "All Policy Types" : own_type));
     if (revision.Number == policy.Coverages.MultiplierRecord()) current = Length(items);
   }
-  shell.Screen.Tables.MarkupText('z') = MultipliersName;
+  shell.Screen.Tables.MarkupText(Insert::RevisionOf) = MultipliersName;
   const auto chosen = AskItem(shell.Screen, Field::Revision, std::move(items), current);
   if (!chosen) return;
 
@@ -164,7 +164,7 @@ bool AskRevisionOfKind(Shell& shell, Coverage coverage, FacilityKind kind) {
     TellNoRevisions(shell.Screen, NamesOf(coverage, kind).Item);
     return false;
   }
-  shell.Screen.Tables.MarkupText('z') = NamesOf(coverage, kind).Revisions;
+  shell.Screen.Tables.MarkupText(Insert::RevisionOf) = NamesOf(coverage, kind).Revisions;
   return AskRevisionUnderTitle(shell, Field::FacilityRevision, coverage, kind);
 }
 

@@ -54,7 +54,7 @@ std::string DirectoryOfAnswer(std::string_view answer) {
 // Empty after F1.
 std::string AskDrive(Shell& shell, std::string_view direction, std::string_view proposal) {
   Screen& screen = shell.Screen;
-  screen.Tables.MarkupText('z') = direction;
+  screen.Tables.MarkupText(Insert::Direction) = direction;
   while (true) {
     Ask(screen, Field::Drive, proposal);
     if (screen.Back()) return {};
@@ -105,7 +105,7 @@ bool SavedPolicyMenu(Shell& shell) {
 
     const MenuItem& item = At(MenuItems, hand_off.SavedPolicyChoice - 1);
     screen.State.ScreenTitle = ChosenItemText(shell);
-    screen.Tables.MarkupText('v') = item.Verb;
+    screen.Tables.MarkupText(Insert::ActionVerb) = item.Verb;
     hand_off.Flags.ClearRange(Mode::PullPolicy, Mode::LastOfSavedPolicyMenu);
     hand_off.Flags.Set(item.Flag);
     if (item.Flag != Mode::DeletePolicy || CheckRight(shell, {AccessRight::DeletePolicies})) return true;

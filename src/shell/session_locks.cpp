@@ -23,8 +23,8 @@ LockEntry FillInFormsLock(const Installation& installation) { return OnLockDrive
 bool SharesPrograms(const Shell& shell) { return IsSharedDrive(shell, shell.Installation.Drives.Program); }
 
 void TellInaccessible(Screen& screen, std::string_view program, std::string_view reason) {
-  screen.Tables.MarkupText('Y') = program;
-  screen.Tables.MarkupText('Z') = reason;
+  screen.Tables.MarkupText(Insert::Program) = program;
+  screen.Tables.MarkupText(Insert::ProgramTrouble) = reason;
   Tell(screen, Field::ProgramInaccessible);
 }
 
@@ -50,7 +50,7 @@ bool ClaimWorkDrive(const Shell& shell) {
 
 bool TakeWorkLock(Shell& shell) {
   if (ClaimWorkDrive(shell)) return true;
-  shell.Screen.Tables.MarkupText('d') = shell.Installation.Drives.Work;
+  shell.Screen.Tables.MarkupText(Insert::Drive) = shell.Installation.Drives.Work;
   Tell(shell.Screen, Field::AreaLocked);
   return false;
 }

@@ -131,7 +131,7 @@ void Refuse(Screen& screen, std::string_view markup) {
 }
 
 void RefusePolicy(Screen& screen, std::string_view reason) {
-  screen.Tables.MarkupText('Y') = reason;
+  screen.Tables.MarkupText(Insert::PolicyTrouble) = reason;
   Tell(screen, Field::PolicyUnavailable);
   screen.SetAnswer(KeyToken1);
 }
