@@ -31,7 +31,7 @@ void StartFerrowind(Shell& shell) {
       entry.Rated != RatingKind::Ferrowind) {
     return TellWrongKind(shell.Screen, ProductTitle, FerrowindName);
   }
-  MarkFerrowindPending(shell);
+  MarkFerrowindPending(shell.Policy.Coverages, shell.HandOff);
   LaunchCoverageProgram(shell);
 }
 

@@ -163,7 +163,7 @@ void RunAuditMenu(Shell& shell, Page page) {
   for (AskPage(shell, page); !shell.Screen.Back() && !shell.Screen.Done(); AskPage(shell, page)) {
     if (page.ChosenCoverage() == Coverage::WorkersCompensation &&
         shell.Policy.Coverages[Coverage::WorkersCompensation].Rated == RatingKind::Ferrowind) {
-      MarkFerrowindPending(shell);
+      MarkFerrowindPending(shell.Policy.Coverages, shell.HandOff);
       LaunchCoverageProgram(shell);
     } else {
       const std::optional<Coverage> coverage = page.ChosenCoverage();

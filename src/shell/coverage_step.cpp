@@ -33,11 +33,11 @@ RunMode RunModeOf(const HandOff& hand_off) {
 }
 
 // A pass over no coverages leaves only the totals to print.
-void StartAtFirstPending(Shell& shell) {
+void StartAtFirstPending(const CoverageTable& table, HandOff& hand_off) {
   for (const Coverage row : RatedCoverageRows) {
-    if (shell.Policy.Coverages[row].IsPending()) return SetCoverageRow(shell.HandOff, row);
+    if (table[row].IsPending()) return SetCoverageRow(hand_off, row);
   }
-  shell.HandOff.CoverageScope = CoverageScope::TotalsOnly;
+  hand_off.CoverageScope = CoverageScope::TotalsOnly;
 }
 
 bool NeedsLinePrograms(const ModeFlags& flags) {
@@ -47,16 +47,15 @@ bool NeedsLinePrograms(const ModeFlags& flags) {
 }
 
 // Renewal rates stay with a policy until it is requoted.
-void SetRatesKind(Shell& shell) {
-  if (IsMidTermAction(shell.HandOff.Flags) ||
-      shell.HasAny(Mode::PrintEntirePolicy, Mode::PrintCoverage, Mode::NewPolicyEntry)) {
+void SetRatesKind(RatesKind& rates, HandOff& hand_off) {
+  const ModeFlags& flags = hand_off.Flags;
+  if (IsMidTermAction(flags) || flags.HasAny(Mode::PrintEntirePolicy, Mode::PrintCoverage, Mode::NewPolicyEntry)) {
     return;
   }
-  RatesKind& rates = shell.Policy.Texts.Rates;
-  if (rates == RatesKind::Renewal && !shell.HasAny(Mode::RequotePolicy, Mode::RequoteCoverage)) return;
+  if (rates == RatesKind::Renewal && !flags.HasAny(Mode::RequotePolicy, Mode::RequoteCoverage)) return;
   const RatesKind wanted =
-      shell.HasAny(Mode::RenewPolicy, Mode::RenewCoverage) ? RatesKind::Renewal : RatesKind::Current;
-  if (rates != wanted) shell.HandOff.RepickRevisions = true;
+      flags.HasAny(Mode::RenewPolicy, Mode::RenewCoverage) ? RatesKind::Renewal : RatesKind::Current;
+  if (rates != wanted) hand_off.RepickRevisions = true;
   rates = wanted;
 }
 
@@ -158,16 +157,16 @@ void FindFirstCoverage(Shell& shell) {
   if (!whole_policy) return;
 
   if (table[Coverage::WorkersCompensation].Rated == RatingKind::Ferrowind && !shell.Policy.Texts.IsMultiState()) {
-    return MarkFerrowindPending(shell);
+    return MarkFerrowindPending(table, hand_off);
   }
   hand_off.ActionCode = ActionCode::RateCoverage;
-  StartAtFirstPending(shell);
+  StartAtFirstPending(table, hand_off);
 }
 
-void MarkFerrowindPending(Shell& shell) {
-  shell.Policy.Coverages[Coverage::WorkersCompensation].Pending = RatingKind::Simplified;
-  SetCoverageRow(shell.HandOff, Coverage::WorkersCompensation);
-  shell.HandOff.ActionCode = ActionCode::WorkersCompensation;
+void MarkFerrowindPending(CoverageTable& table, HandOff& hand_off) {
+  table[Coverage::WorkersCompensation].Pending = RatingKind::Simplified;
+  SetCoverageRow(hand_off, Coverage::WorkersCompensation);
+  hand_off.ActionCode = ActionCode::WorkersCompensation;
 }
 
 void EnterCoverageStep(Shell& shell) {
@@ -175,7 +174,7 @@ void EnterCoverageStep(Shell& shell) {
   const bool rates_nothing = hand_off.RunMode == RunMode::TotalsOnly || hand_off.CoverageScope == CoverageScope::None;
   if (rates_nothing && !hand_off.RepickRevisions) return;
   if (shell.Policy.Texts.IsMultiState() && NeedsLinePrograms(hand_off.Flags)) return LaunchMultiStateProgram(shell);
-  SetRatesKind(shell);
+  SetRatesKind(shell.Policy.Texts.Rates, shell.HandOff);
   CheckRevisionList(shell);
 }
 
@@ -232,7 +231,7 @@ void ListUnratableLines(Shell& shell) {
     for (int row = 8; const std::string& line : lines) shell.Screen.Console().PrintAt(row++, 6, line);
     AskHere(shell.Screen, Field::UnratableLines, {}, {.KeyLabel1 = Field::Continue});
   }
-  StartAtFirstPending(shell);
+  StartAtFirstPending(table, shell.HandOff);
 }
 
 void PrepareMarkedCoverages(Shell& shell) {

@@ -3,6 +3,7 @@
 
 #include "common/coverage.h"
 #include "common/hand_off.h"
+#include "policystore/coverage_table.h"
 
 namespace qv::shell {
 
@@ -12,7 +13,7 @@ struct Shell;
 void SetCoverageRow(HandOff& hand_off, Coverage coverage);
 
 // Makes the workers' compensation interface the program to be started.
-void MarkFerrowindPending(Shell& shell);
+void MarkFerrowindPending(CoverageTable& table, HandOff& hand_off);
 
 // After the print options: the run mode of the action, and for a whole-policy pass the marks of every coverage.
 void SetRatingMode(Shell& shell);
