@@ -16,35 +16,34 @@
 namespace qv::shell {
 namespace {
 
-void AnnounceStart(Shell& shell, std::string_view label, std::string_view title) {
-  shell.Screen.Tables.MarkupText(Insert::ProgramName) = label;
-  shell.HandOff.SavedTitle = std::exchange(shell.Screen.State.ScreenTitle, std::string(title));
-  ShowStandby(shell.Screen);
+void AnnounceStart(Screen& screen, HandOff& hand_off, std::string_view label, std::string_view title) {
+  screen.Tables.MarkupText(Insert::ProgramName) = label;
+  hand_off.SavedTitle = std::exchange(screen.State.ScreenTitle, std::string(title));
+  ShowStandby(screen);
 }
 
-void AnnounceStart(Shell& shell, std::string_view label) { AnnounceStart(shell, label, label); }
+void AnnounceStart(Screen& screen, HandOff& hand_off, std::string_view label) {
+  AnnounceStart(screen, hand_off, label, label);
+}
 
-std::string_view CoverageTitle(const Shell& shell, Coverage coverage) {
+std::string_view CoverageTitle(const Revisions& revisions, const Policy& policy, Coverage coverage) {
   if (!HasFacilityRevisions(coverage)) return CoverageName(coverage);
-  const bool facility = shell.Revisions.UsesFacility(coverage) ||
-                        IsFacilityRevision(shell.Policy.RevisionIds[coverage]) ||
-                        !shell.Revisions.List.HasIso(coverage);
+  const bool facility = revisions.UsesFacility(coverage) || IsFacilityRevision(policy.RevisionIds[coverage]) ||
+                        !revisions.List.HasIso(coverage);
   if (coverage == Coverage::CommercialAuto) return facility ? "Commercial Auto Facility" : CoverageName(coverage);
-  return facility && shell.Revisions.KindInUse[coverage] != FacilityKind::Iso ? "Garage Facility"
-                                                                              : CoverageName(coverage);
+  return facility && revisions.KindInUse[coverage] != FacilityKind::Iso ? "Garage Facility" : CoverageName(coverage);
 }
 
 const RevisionEntry& ChosenRevision(const Shell& shell, Coverage coverage) {
   return shell.Revisions.Chosen(shell.Policy.Coverages, coverage);
 }
 
-bool CheckStateIsInstalled(Shell& shell) {
-  const PolicyTexts& texts = shell.Policy.Texts;
-  if (shell.RevisionHeader.HasState(texts.StateCode)) return true;
-  shell.Screen.Tables.MarkupText(Insert::WithoutRevision) =
+bool CheckStateIsInstalled(Screen& screen, const RevisionHeaderRecord& header, const PolicyTexts& texts) {
+  if (header.HasState(texts.StateCode)) return true;
+  screen.Tables.MarkupText(Insert::WithoutRevision) =
       texts.StateDescription.substr(0, texts.StateDescription.find('('));
-  Tell(shell.Screen, Field::NoRevisionsLoaded);
-  shell.Screen.SetAnswer(KeyToken1);
+  Tell(screen, Field::NoRevisionsLoaded);
+  screen.SetAnswer(KeyToken1);
   return false;
 }
 
@@ -80,9 +79,8 @@ bool CheckEndorsementOptions(Shell& shell) {
 }
 
 // The rating programs find their revision in the coverage's own row, so a facility revision has to move there.
-void BringFacilityForward(Shell& shell, Coverage coverage) {
-  CoverageTable& table = shell.Policy.Coverages;
-  if (!HasFacilityRevisions(coverage) || table.Has(coverage) || !shell.Revisions.UsesFacility(coverage)) return;
+void BringFacilityForward(CoverageTable& table, const Revisions& revisions, Coverage coverage) {
+  if (!HasFacilityRevisions(coverage) || table.Has(coverage) || !revisions.UsesFacility(coverage)) return;
   std::swap(table[coverage].Revision, table.Alternative(coverage));
 }
 
@@ -91,16 +89,17 @@ void LaunchRatingProgram(Shell& shell) {
   const ActionCode action = shell.HandOff.ActionCode;
   const Coverage coverage = CoverageOfRow(shell.HandOff.CoverageRow).value_or(Coverage::Spare);
   if (action == ActionCode::ExperienceRating) {
-    AnnounceStart(shell, ActionLabel(action));
+    AnnounceStart(shell.Screen, shell.HandOff, ActionLabel(action));
   } else {
-    if (!CheckStateIsInstalled(shell)) return;
-    AnnounceStart(shell, CoverageName(coverage), CoverageTitle(shell, coverage));
+    if (!CheckStateIsInstalled(shell.Screen, shell.RevisionHeader, shell.Policy.Texts)) return;
+    AnnounceStart(shell.Screen, shell.HandOff, CoverageName(coverage),
+                  CoverageTitle(shell.Revisions, shell.Policy, coverage));
   }
 
   if (!CheckEndorsementOptions(shell)) return;
   PrepareMarkedCoverages(shell);
   if (shell.Launch.Failed) return;
-  BringFacilityForward(shell, coverage);
+  BringFacilityForward(shell.Policy.Coverages, shell.Revisions, coverage);
   SavePolicyAndCatalog(shell);
 
   const std::string program = action == ActionCode::RateCoverage
@@ -112,12 +111,12 @@ void LaunchRatingProgram(Shell& shell) {
 void LaunchAction(Shell& shell) {
   const ActionCode action = shell.HandOff.ActionCode;
   if (IsUtility(action)) {
-    AnnounceStart(shell, shell.Launch.Utility.MenuText);
+    AnnounceStart(shell.Screen, shell.HandOff, shell.Launch.Utility.MenuText);
     LaunchProgram(shell, {shell.Launch.Utility.Program, shell.HandOff.DataFileNames});
   } else if (ResumesAtCoverageStep(action)) {
     LaunchRatingProgram(shell);
   } else {
-    AnnounceStart(shell, ActionLabel(action));
+    AnnounceStart(shell.Screen, shell.HandOff, ActionLabel(action));
     LaunchProgram(shell, FindFunctionProgram(ReadFunctionRecords(shell), action));
   }
 }
@@ -144,7 +143,7 @@ void LaunchMultiStateProgram(Shell& shell) {
   HandOff& hand_off = shell.HandOff;
   hand_off.ActionCode = ActionCode::MultiState;
   shell.Screen.State.ScreenTitle = ActionLabel(hand_off.ActionCode);
-  AnnounceStart(shell, ActionLabel(hand_off.ActionCode));
+  AnnounceStart(shell.Screen, hand_off, ActionLabel(hand_off.ActionCode));
   RecordLaunch(shell);
   SavePolicyAndCatalog(shell);
 
