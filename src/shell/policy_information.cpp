@@ -38,27 +38,25 @@ constexpr std::int16_t RatePositionOf(int date_slot, int policy_type) {
   return static_cast<std::int16_t>(16 * date_slot + 4 * policy_type + 28);
 }
 
-void SetRatePosition(Shell& shell) {
-  PolicyTexts& texts = shell.Policy.Texts;
-  texts.RatePosition = RatePositionOf(shell.Installation.Record.Company(texts.Company).DateSlot, texts.PolicyType);
+void SetRatePosition(PolicyTexts& texts, const InstallationRecord& installation) {
+  texts.RatePosition = RatePositionOf(installation.Company(texts.Company).DateSlot, texts.PolicyType);
 }
 
 void AskInsured(Shell& shell) { AskNameAddress(shell.Screen, shell.Policy.Texts, Party::Insured); }
 
-void AskPolicyNumber(Shell& shell) {
-  PolicyTexts& texts = shell.Policy.Texts;
-  Ask(shell.Screen, Field::PolicyNumber, texts.PolicyNumber);
-  if (shell.Screen.Back() || TrimRight(shell.Screen.Answer()) == TrimRight(texts.PolicyNumber)) return;
+void AskPolicyNumber(Screen& screen, PolicyTexts& texts) {
+  Ask(screen, Field::PolicyNumber, texts.PolicyNumber);
+  if (screen.Back() || TrimRight(screen.Answer()) == TrimRight(texts.PolicyNumber)) return;
   texts.PreviousPolicyNumber = texts.PolicyNumber;
-  texts.PolicyNumber = shell.Screen.Answer();
+  texts.PolicyNumber = screen.Answer();
 }
 
-void AskTimeSpent(Shell& shell) {
-  if (!shell.Installation.Options.LogsActivity()) return;
-  Ask(shell.Screen, Field::TimeSpent, shell.Session.HoursSpent, {.LowerLimit = 0, .UpperLimit = 99999});
+void AskTimeSpent(Screen& screen, const InstallOptions& options, PolicySession& session) {
+  if (!options.LogsActivity()) return;
+  Ask(screen, Field::TimeSpent, session.HoursSpent, {.LowerLimit = 0, .UpperLimit = 99999});
 }
 
-void AskQuoteType(Shell& shell) { Ask(shell.Screen, Field::QuoteType, shell.Policy.Texts.Rates); }
+void AskQuoteType(Screen& screen, RatesKind& rates) { Ask(screen, Field::QuoteType, rates); }
 
 // An item of the information menu: the value beside it, and the screen that changes it.
 struct InformationItem {
@@ -67,9 +65,8 @@ struct InformationItem {
 };
 
 // The operator's choice, or none after F1 or F2.
-const InformationItem* AskInformationItem(Shell& shell, const auto& items) {
-  Screen& screen = shell.Screen;
-  const bool warns = shell.HandOff.RatingChanged && !shell.Has(Mode::NewPolicyEntry);
+const InformationItem* AskInformationItem(Screen& screen, const HandOff& hand_off, const auto& items) {
+  const bool warns = hand_off.RatingChanged && !hand_off.Flags.Has(Mode::NewPolicyEntry);
   const int first_row = warns ? 9 : 7;
   ClearShellWindow(screen);
   for (int row = first_row; const InformationItem& item : items)
@@ -101,12 +98,12 @@ bool ChangeOneItem(Shell& shell) {
       {TermName(texts.Term), AskPolicyTerm},
       {texts.ExpirationDate, AskExpirationDate},
       {status, [](Shell& open) { AskPolicyStatus(open); }},
-      {texts.PolicyNumber, AskPolicyNumber},
+      {texts.PolicyNumber, [](Shell& open) { AskPolicyNumber(open.Screen, open.Policy.Texts); }},
       {TransferName(texts.Transfer), RunDelayedTransfer},
       {"", [](Shell& open) { EditManualCoverages(open.Screen, open.Policy); }},
       {PlanName(texts.RatingPlan), AskRatingPlan},
   }};
-  const InformationItem* chosen = AskInformationItem(shell, items);
+  const InformationItem* chosen = AskInformationItem(shell.Screen, shell.HandOff, items);
   if (chosen != nullptr) chosen->Change(shell);
   return chosen != nullptr;
 }
@@ -131,8 +128,9 @@ void NewPolicyWizard(Shell& shell) {
            {[&] { ChooseStorageArea(shell); },  //
             [&] { AskInsured(shell); }, [&] { AskProducer(shell); }, [&] { AskRatingState(shell); },
             [&] { AskRatingCompany(shell); }, [&] { AskPolicyType(shell); }, [&] { AskTransactionDates(shell); },
-            [&] { AskPolicyTerm(shell); }, [&] { AskSubmissionDate(shell); }, [&] { AskTimeSpent(shell); },
-            [&] { AskQuoteType(shell); }, [&] { ChangePolicyInformation(shell); }});
+            [&] { AskPolicyTerm(shell); }, [&] { AskSubmissionDate(shell); },
+            [&] { AskTimeSpent(shell.Screen, shell.Installation.Options, shell.Session); },
+            [&] { AskQuoteType(shell.Screen, shell.Policy.Texts.Rates); }, [&] { ChangePolicyInformation(shell); }});
 
   const PolicyTexts& texts = shell.Policy.Texts;
   LogEvent(shell, events::PolicyEntered(texts.InsuredName, texts.InceptionDate, texts.SubmissionDate,
@@ -156,7 +154,8 @@ void ChangePolicyInformation(Shell& shell) {
 
 void AssignPolicyNumber(Shell& shell) {
   if (!shell.Has(Mode::AssignPolicyNumber)) return;
-  RunStepsFrom(shell.Screen, 0, {[&] { AskPolicyNumber(shell); }, [&] { AskPolicyStatus(shell); }});
+  RunStepsFrom(shell.Screen, 0,
+               {[&] { AskPolicyNumber(shell.Screen, shell.Policy.Texts); }, [&] { AskPolicyStatus(shell); }});
 }
 
 void AskRatingCompany(Shell& shell, Field notice) {
@@ -175,7 +174,7 @@ void AskRatingCompany(Shell& shell, Field notice) {
 
   texts.Company = company;
   texts.CompanyCode = installation.Record.Company(company).CodeText;
-  SetRatePosition(shell);
+  SetRatePosition(texts, installation.Record);
   shell.HandOff.RatingChanged = true;
   shell.HandOff.RepickRevisions = true;
 }
@@ -201,7 +200,7 @@ void AskPolicyType(Shell& shell, Field notice) {
 
   texts.PolicyType = type;
   texts.PolicyTypeText = installation.Record.PolicyTypeName(type);
-  SetRatePosition(shell);
+  SetRatePosition(texts, installation.Record);
   shell.HandOff.RatingChanged = true;
   SetPackageDesignation(shell);
   SetPlanCode(shell);
