@@ -18,7 +18,7 @@ void StartFunctionCapture(Shell& shell) {
 void EndFunctionCapture(Shell& shell) {
   const InstallOptions& options = shell.Installation.Options;
   if (shell.HandOff.PrintCaptureMark == 0 || !options.HasFileServer()) return;
-  if (!IsSharedDrive(shell, shell.Installation.Drives.Program)) return;
+  if (!IsSharedDrive(shell.Machine, shell.Installation.Options, shell.Installation.Drives.Program)) return;
   shell.HandOff.PrintCaptureMark = 0;
   NetworkPrintCapture(shell.Machine.Residents, options.CaptureSettings, "", CaptureOperation::End);
 }

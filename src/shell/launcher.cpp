@@ -123,8 +123,8 @@ void LaunchAction(Shell& shell) {
 
 // What the menus take for a function is given back by its program, or when the shell is started again.
 void ReleaseFunction(Shell& shell) {
-  if (shell.HandOff.ActionCode == ActionCode::InstallSystem) ReleaseInstallLock(shell);
-  ReleaseFormsLock(shell);
+  if (shell.HandOff.ActionCode == ActionCode::InstallSystem) ReleaseInstallLock(shell.Machine, shell.Installation);
+  ReleaseFormsLock(shell.Machine, shell.Installation, shell.HandOff.ActionCode);
   EndFunctionCapture(shell);
 }
 

@@ -91,8 +91,8 @@ bool IsAvailable(Shell& shell, const MenuItem& item) {
 void StartFunction(Shell& shell) {
   if (IsUtility(shell.HandOff.ActionCode)) UtilityMenu(shell);
   if (shell.HandOff.ActionCode == ActionCode::None) return;
-  if (shell.Has(Mode::InstallSystem) && !TakeInstallLock(shell)) return;
-  if (shell.Has(Mode::CreateForms) && !TakeCreateFormsLock(shell)) return;
+  if (shell.Has(Mode::InstallSystem) && !TakeInstallLock(shell.Screen, shell.Machine, shell.Installation)) return;
+  if (shell.Has(Mode::CreateForms) && !TakeCreateFormsLock(shell.Screen, shell.Machine, shell.Installation)) return;
   if (shell.HasAny(Mode::CreateForms, Mode::MainframeCommunications, Mode::ProductionReport)) {
     StartFunctionCapture(shell);
   }

@@ -125,7 +125,9 @@ bool IsAllowed(Shell& shell) {
   if (shell.HasAny(Mode::ImmediateInterface, Mode::DelayedInterface)) {
     return CheckRight(shell, {AccessRight::Communications});
   }
-  if (shell.Has(Mode::FillInForms)) return CheckRight(shell, {AccessRight::FillInForms}) && TakeFillInFormsLock(shell);
+  if (shell.Has(Mode::FillInForms))
+    return CheckRight(shell, {AccessRight::FillInForms}) &&
+           TakeFillInFormsLock(shell.Screen, shell.Machine, shell.Installation);
   return true;
 }
 

@@ -20,7 +20,9 @@ LockEntry InstallLock(const Installation& installation) { return OnLockDrive(ins
 LockEntry CreateFormsLock(const Installation& installation) { return OnLockDrive(installation, "CF.LOK"); }
 LockEntry FillInFormsLock(const Installation& installation) { return OnLockDrive(installation, "FIF.LOK"); }
 
-bool SharesPrograms(const Shell& shell) { return IsSharedDrive(shell, shell.Installation.Drives.Program); }
+bool SharesPrograms(const Machine& machine, const Installation& installation) {
+  return IsSharedDrive(machine, installation.Options, installation.Drives.Program);
+}
 
 void TellInaccessible(Screen& screen, std::string_view program, std::string_view reason) {
   screen.Tables.MarkupText(Insert::Program) = program;
@@ -39,27 +41,26 @@ bool ShutOthersOut(const Machine& machine, const Installation& installation) {
 
 }  // namespace
 
-bool IsSharedDrive(const Shell& shell, std::string_view drive) {
-  return shell.Installation.Options.UsesLocks() && !drive.empty() && IsNetworkDrive(shell.Machine, drive);
+bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::string_view drive) {
+  return options.UsesLocks() && !drive.empty() && IsNetworkDrive(machine, drive);
 }
 
-bool ClaimWorkDrive(const Shell& shell) {
-  return !IsSharedDrive(shell, shell.Installation.Drives.Work) ||
-         IsOurs(ClaimLockDir(shell.Machine, WorkLock(shell.Installation)));
+bool ClaimWorkDrive(const Machine& machine, const Installation& installation) {
+  return !IsSharedDrive(machine, installation.Options, installation.Drives.Work) ||
+         IsOurs(ClaimLockDir(machine, WorkLock(installation)));
 }
 
-bool TakeWorkLock(Shell& shell) {
-  if (ClaimWorkDrive(shell)) return true;
-  shell.Screen.Tables.MarkupText(Insert::Drive) = shell.Installation.Drives.Work;
-  Tell(shell.Screen, Field::AreaLocked);
+bool TakeWorkLock(Screen& screen, const Machine& machine, const Installation& installation) {
+  if (ClaimWorkDrive(machine, installation)) return true;
+  screen.Tables.MarkupText(Insert::Drive) = installation.Drives.Work;
+  Tell(screen, Field::AreaLocked);
   return false;
 }
 
-Registration RegisterUser(Shell& shell) {
-  if (!SharesPrograms(shell)) return Registration::Registered;
-  const Machine& machine = shell.Machine;
-  const LockEntry users = UserList(shell.Installation);
-  const LockEntry install = InstallLock(shell.Installation);
+Registration RegisterUser(Screen& screen, const Machine& machine, const Installation& installation) {
+  if (!SharesPrograms(machine, installation)) return Registration::Registered;
+  const LockEntry users = UserList(installation);
+  const LockEntry install = InstallLock(installation);
 
   std::string_view reason = "No QV.LOK directory found.  GALPER07.EXE should be run to correct this problem";
   if (machine.Files.IsDirectory(users.Path())) {
@@ -69,56 +70,56 @@ Registration RegisterUser(Shell& shell) {
     if (IsOurs(TakeLockDir(machine, install))) return Registration::InstallUnfinished;
     reason = "Someone else is using INSTALL";
   }
-  TellInaccessible(shell.Screen, "QV", reason);
+  TellInaccessible(screen, "QV", reason);
   return Registration::Refused;
 }
 
-void ReleaseSessionLocks(const Shell& shell) {
-  const Machine& machine = shell.Machine;
-  if (SharesPrograms(shell)) {
+void ReleaseSessionLocks(const Machine& machine, const Installation& installation) {
+  if (SharesPrograms(machine, installation)) {
     // The list itself stays, also when this was its last user.
-    const LockEntry users = UserList(shell.Installation);
+    const LockEntry users = UserList(installation);
     RemoveDir(machine.Files, users.Path() + '\\' + LockOwnerName(machine, users.Mode));
   }
-  if (IsSharedDrive(shell, shell.Installation.Drives.Work)) ReleaseLockDir(machine, WorkLock(shell.Installation));
+  if (IsSharedDrive(machine, installation.Options, installation.Drives.Work)) {
+    ReleaseLockDir(machine, WorkLock(installation));
+  }
 }
 
-bool TakeInstallLock(Shell& shell) {
-  if (!SharesPrograms(shell) || ShutOthersOut(shell.Machine, shell.Installation)) return true;
-  TellInaccessible(shell.Screen, "INSTALL", "Someone else is using QV");
+bool TakeInstallLock(Screen& screen, const Machine& machine, const Installation& installation) {
+  if (!SharesPrograms(machine, installation) || ShutOthersOut(machine, installation)) return true;
+  TellInaccessible(screen, "INSTALL", "Someone else is using QV");
   return false;
 }
 
-bool TakeCreateFormsLock(Shell& shell) {
-  if (!SharesPrograms(shell)) return true;
-  if (MakeDir(shell.Machine.Files, CreateFormsLock(shell.Installation).Path()) == DosError::None) return true;
-  TellInaccessible(shell.Screen, "CREATE FORMS", "Someone else is using FORMS OPTION OR CREATE FORMS");
+bool TakeCreateFormsLock(Screen& screen, const Machine& machine, const Installation& installation) {
+  if (!SharesPrograms(machine, installation)) return true;
+  if (MakeDir(machine.Files, CreateFormsLock(installation).Path()) == DosError::None) return true;
+  TellInaccessible(screen, "CREATE FORMS", "Someone else is using FORMS OPTION OR CREATE FORMS");
   return false;
 }
 
-bool TakeFillInFormsLock(Shell& shell) {
-  if (!SharesPrograms(shell)) return true;
-  if (shell.Machine.Files.IsDirectory(CreateFormsLock(shell.Installation).Path())) {
-    TellInaccessible(shell.Screen, "FORMS OPTION", "Someone else is using CREATE FORMS");
+bool TakeFillInFormsLock(Screen& screen, const Machine& machine, const Installation& installation) {
+  if (!SharesPrograms(machine, installation)) return true;
+  if (machine.Files.IsDirectory(CreateFormsLock(installation).Path())) {
+    TellInaccessible(screen, "FORMS OPTION", "Someone else is using CREATE FORMS");
     return false;
   }
   // Any number of operators may fill in forms at once; the lock only shows that somebody does.
-  ReleaseLockDir(shell.Machine, FillInFormsLock(shell.Installation));
-  TakeLockDir(shell.Machine, FillInFormsLock(shell.Installation));
+  ReleaseLockDir(machine, FillInFormsLock(installation));
+  TakeLockDir(machine, FillInFormsLock(installation));
   return true;
 }
 
-void ReleaseInstallLock(const Shell& shell) {
-  if (!SharesPrograms(shell)) return;
-  TakeLockDir(shell.Machine, UserList(shell.Installation));
-  ReleaseLockDir(shell.Machine, InstallLock(shell.Installation));
+void ReleaseInstallLock(const Machine& machine, const Installation& installation) {
+  if (!SharesPrograms(machine, installation)) return;
+  TakeLockDir(machine, UserList(installation));
+  ReleaseLockDir(machine, InstallLock(installation));
 }
 
-void ReleaseFormsLock(const Shell& shell) {
-  if (!SharesPrograms(shell)) return;
-  const ActionCode action = shell.HandOff.ActionCode;
-  if (action == ActionCode::CreateForms) ReleaseLockDir(shell.Machine, CreateFormsLock(shell.Installation));
-  if (action == ActionCode::FillInForms) ReleaseLockDir(shell.Machine, FillInFormsLock(shell.Installation));
+void ReleaseFormsLock(const Machine& machine, const Installation& installation, ActionCode action) {
+  if (!SharesPrograms(machine, installation)) return;
+  if (action == ActionCode::CreateForms) ReleaseLockDir(machine, CreateFormsLock(installation));
+  if (action == ActionCode::FillInForms) ReleaseLockDir(machine, FillInFormsLock(installation));
 }
 
 }  // namespace qv::shell

@@ -4,16 +4,19 @@
 
 #include <string_view>
 
+#include "common/hand_off.h"
+#include "common/installation.h"
+#include "platform/machine.h"
+#include "screen/driver.h"
+
 namespace qv::shell {
 
-struct Shell;
-
 // Whether locking is on and other machines can reach this drive.
-bool IsSharedDrive(const Shell& shell, std::string_view drive);
+bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::string_view drive);
 
 // Keeps a second shell off the work drive.
-bool TakeWorkLock(Shell& shell);
-bool ClaimWorkDrive(const Shell& shell);  // The same without a word.
+bool TakeWorkLock(Screen& screen, const Machine& machine, const Installation& installation);
+bool ClaimWorkDrive(const Machine& machine, const Installation& installation);  // The same without a word.
 
 enum class Registration {
   Registered,
@@ -22,20 +25,20 @@ enum class Registration {
 };
 
 // Enters this user among those who are using the suite.
-Registration RegisterUser(Shell& shell);
+Registration RegisterUser(Screen& screen, const Machine& machine, const Installation& installation);
 
 // Undoes both of the above.
-void ReleaseSessionLocks(const Shell& shell);
+void ReleaseSessionLocks(const Machine& machine, const Installation& installation);
 
 // Shuts everybody else out; refused while anybody else is registered.
-bool TakeInstallLock(Shell& shell);
-bool TakeCreateFormsLock(Shell& shell);
+bool TakeInstallLock(Screen& screen, const Machine& machine, const Installation& installation);
+bool TakeCreateFormsLock(Screen& screen, const Machine& machine, const Installation& installation);
 // Refused while somebody is creating forms.
-bool TakeFillInFormsLock(Shell& shell);
+bool TakeFillInFormsLock(Screen& screen, const Machine& machine, const Installation& installation);
 
 // Lets the others back in when the installation program has not been started after all.
-void ReleaseInstallLock(const Shell& shell);
+void ReleaseInstallLock(const Machine& machine, const Installation& installation);
 // Frees the forms lock that goes with the action code, if one does.
-void ReleaseFormsLock(const Shell& shell);
+void ReleaseFormsLock(const Machine& machine, const Installation& installation, ActionCode action);
 
 }  // namespace qv::shell

@@ -46,12 +46,12 @@ void GiveUpWorkDrive(Shell& shell) {
   HandOff& hand_off = shell.HandOff;
   if (hand_off.DelayedPrintFile.empty()) hand_off.DelayedPrintFile = DefaultDelayedPrintFile;
   DespiteBreakdown([&] { WriteExitParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, hand_off); });
-  ReleaseSessionLocks(shell);
+  ReleaseSessionLocks(shell.Machine, shell.Installation);
 }
 
 void ShellLogout(Shell& shell) {
   // A shell that has not seen the hand-off file, or may not touch it, leaves it to its owner.
-  if (shell.ReachedHandOff && ClaimWorkDrive(shell)) GiveUpWorkDrive(shell);
+  if (shell.ReachedHandOff && ClaimWorkDrive(shell.Machine, shell.Installation)) GiveUpWorkDrive(shell);
   DismissResidents(shell);
   AskHere(shell.Screen, Field::BackInDos);
 }

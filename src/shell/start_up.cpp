@@ -62,15 +62,15 @@ void ReadRevisionList(Shell& shell) {
 bool CheckStartLocks(Shell& shell) {
   shell.Policy.Texts.RatingPlan = RatingPlan::Unread;
   SendKeyRecorderCommand(shell.Machine.Residents, "00CW  ");
-  if (!TakeWorkLock(shell)) return false;
+  if (!TakeWorkLock(shell.Screen, shell.Machine, shell.Installation)) return false;
 
-  const Registration registration = RegisterUser(shell);
+  const Registration registration = RegisterUser(shell.Screen, shell.Machine, shell.Installation);
   if (registration == Registration::Refused) return false;
   if (registration == Registration::InstallUnfinished) {
     shell.HandOff.ActionCode = ActionCode::InstallSystem;
     LaunchCoverageProgram(shell);
   }
-  ReleaseFormsLock(shell);
+  ReleaseFormsLock(shell.Machine, shell.Installation, shell.HandOff.ActionCode);
   EndFunctionCapture(shell);
   return true;
 }
