@@ -22,30 +22,29 @@ struct DateQuestion {
 };
 
 // Leaves what was typed, or F1, in the answer.
-void AskDate(Shell& shell, const DateQuestion& question) {
-  Screen& screen = shell.Screen;
+void AskDate(Screen& screen, Machine& machine, const DateQuestion& question) {
   const std::string offered =
-      IsValidDate(ParseDate(question.Offered)) ? question.Offered : DateText(Today(shell.Machine.Clock));
+      IsValidDate(ParseDate(question.Offered)) ? question.Offered : DateText(Today(machine.Clock));
   screen.Tables.MarkupText(Insert::LineAbove) = question.LineAbove.empty() ? "" : question.LineAbove + "\r\r";
   screen.Tables.MarkupText(Insert::DateName) = question.Name;
   for (;;) {
     Ask(screen, Field::Date);
     const int column = screen.Console().Column();
     screen.Print(Color::Emphasis, offered);
-    screen.SetAnswer(ReadDateEntry(shell.Machine, 0, column, offered));
+    screen.SetAnswer(ReadDateEntry(machine, 0, column, offered));
     if (screen.Answer() != ShellToken) return;
-    shell.Machine.RunCommandInterpreter();
+    machine.RunCommandInterpreter();
   }
 }
 
 // Asks until the date is one of the calendar's that the question accepts. None after F1.
-std::optional<std::string> AskValidDate(Shell& shell, const DateQuestion& question) {
+std::optional<std::string> AskValidDate(Screen& screen, Machine& machine, const DateQuestion& question) {
   for (;;) {
-    AskDate(shell, question);
-    if (shell.Screen.Back()) return std::nullopt;
-    const std::string& date = shell.Screen.Answer();
+    AskDate(screen, machine, question);
+    if (screen.Back()) return std::nullopt;
+    const std::string& date = screen.Answer();
     if (IsValidDate(ParseDate(date)) && question.Accepts(date)) return date;
-    AskHere(shell.Screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
+    AskHere(screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
   }
 }
 
@@ -69,11 +68,10 @@ void StoreRatingDate(Shell& shell, std::string& item, const std::string& date) {
   shell.Session.EnteredTermFactor = 0;
 }
 
-std::string_view NameOfTransaction(const Shell& shell) {
-  const PolicyTexts& texts = shell.Policy.Texts;
-  if (shell.Has(Mode::Audit)) return TransactionName(TransactionCode::Audit);
-  if (shell.Has(Mode::RetrospectiveAdjustment)) return TransactionName(TransactionCode::RetrospectiveAdjustment);
-  if (!shell.Has(Mode::CancellationAudit)) return TransactionName(texts.TransactionCode);
+std::string_view NameOfTransaction(const PolicyTexts& texts, const ModeFlags& flags) {
+  if (flags.Has(Mode::Audit)) return TransactionName(TransactionCode::Audit);
+  if (flags.Has(Mode::RetrospectiveAdjustment)) return TransactionName(TransactionCode::RetrospectiveAdjustment);
+  if (!flags.Has(Mode::CancellationAudit)) return TransactionName(texts.TransactionCode);
   return texts.IsCancelled() ? TransactionName(TransactionCode::CancellationAudit) : "Audit Adjustment";
 }
 
@@ -82,7 +80,7 @@ DateQuestion EffectiveDateQuestion(const Shell& shell) {
   std::string offered = texts.EffectiveDate;
   if (!IsValidDate(ParseDate(offered))) offered = DateText(Today(shell.Machine.Clock));
   if (shell.Has(Mode::Endorse) && !IsWithinTerm(texts, offered)) offered = texts.InceptionDate;
-  return {.Name = "Effective Date of " + std::string(NameOfTransaction(shell)),
+  return {.Name = "Effective Date of " + std::string(NameOfTransaction(texts, shell.HandOff.Flags)),
           .Offered = offered,
           .LineAbove = "Policy Term: " + texts.InceptionDate + " to " + texts.ExpirationDate,
           .Accepts = [&texts](std::string_view date) { return IsWithinTerm(texts, date); }};
@@ -102,7 +100,7 @@ void AskEffectiveDate(Shell& shell) {
     return NumberTransaction(shell);
   }
 
-  const std::optional<std::string> date = AskValidDate(shell, EffectiveDateQuestion(shell));
+  const std::optional<std::string> date = AskValidDate(shell.Screen, shell.Machine, EffectiveDateQuestion(shell));
   if (!date) return;
   if (shell.Has(Mode::Endorse) && date == TextsBeforeAction(shell).EffectiveDate) {
     AskEndorsementStatus(shell);
@@ -115,7 +113,7 @@ void AskEffectiveDate(Shell& shell) {
 void AskInceptionDate(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
   const std::optional<std::string> date =
-      AskValidDate(shell, {.Name = "Inception Date", .Offered = texts.InceptionDate});
+      AskValidDate(shell.Screen, shell.Machine, {.Name = "Inception Date", .Offered = texts.InceptionDate});
   if (!date || date == texts.InceptionDate) return;
   const std::string earlier = texts.InceptionDate;
   StoreRatingDate(shell, texts.InceptionDate, *date);
@@ -130,19 +128,18 @@ void AskInceptionDate(Shell& shell) {
 void AskLookupDate(Shell& shell) {
   if (!shell.Installation.Record.UsesLookupDate()) return;
   std::string& item = shell.Policy.Texts.RevisionLookupDate;
-  if (const auto date = AskValidDate(shell, {.Name = "Revision Lookup Date", .Offered = item})) {
+  if (const auto date = AskValidDate(shell.Screen, shell.Machine, {.Name = "Revision Lookup Date", .Offered = item})) {
     StoreRatingDate(shell, item, *date);
   }
 }
 
 // False after F1.
-bool AskOddTermFactor(Shell& shell) {
-  const PolicyTexts& texts = shell.Policy.Texts;
-  float& entered = shell.Session.EnteredTermFactor;
+bool AskOddTermFactor(Screen& screen, const PolicyTexts& texts, PolicySession& session) {
+  float& entered = session.EnteredTermFactor;
   const int days = DateNumber(texts.ExpirationDate) - DateNumber(texts.InceptionDate);
-  const std::optional<float> factor = AskFactor(
-      shell.Screen, "Inception date: " + texts.InceptionDate + "     Expiration Date: " + texts.ExpirationDate, "Term",
-      {.Default = entered != 0 ? entered : Round3(static_cast<float>(days) / 365.0F), .Largest = 99});
+  const std::optional<float> factor =
+      AskFactor(screen, "Inception date: " + texts.InceptionDate + "     Expiration Date: " + texts.ExpirationDate,
+                "Term", {.Default = entered != 0 ? entered : Round3(static_cast<float>(days) / 365.0F), .Largest = 99});
   entered = factor.value_or(entered);
   return factor.has_value();
 }
@@ -169,7 +166,7 @@ void AskPolicyTerm(Shell& shell) {
     texts.Term = CodeOfDigit<PolicyTerm>(term);
     if (IsTermInYears(texts.Term)) return SetExpirationByTerm(texts);
     AskExpirationDate(shell);
-  } while (!shell.Screen.Back() && !AskOddTermFactor(shell));
+  } while (!shell.Screen.Back() && !AskOddTermFactor(shell.Screen, texts, shell.Session));
 }
 
 void AskExpirationDate(Shell& shell) {
@@ -178,8 +175,9 @@ void AskExpirationDate(Shell& shell) {
   const auto not_before_inception = [&](std::string_view date) {
     return DateNumber(date) >= DateNumber(texts.InceptionDate);
   };
-  const std::optional<std::string> date = AskValidDate(
-      shell, {.Name = "Expiration Date", .Offered = texts.ExpirationDate, .Accepts = not_before_inception});
+  const std::optional<std::string> date =
+      AskValidDate(shell.Screen, shell.Machine,
+                   {.Name = "Expiration Date", .Offered = texts.ExpirationDate, .Accepts = not_before_inception});
   if (!date || date == texts.ExpirationDate) return;
   texts.ExpirationDate = *date;
   shell.Session.EnteredTermFactor = 0;
@@ -191,7 +189,7 @@ void AskSubmissionDate(Shell& shell) {
     item = Blanks(8);
     return;
   }
-  item = AskValidDate(shell, {.Name = "Submission Date", .Offered = item}).value_or(item);
+  item = AskValidDate(shell.Screen, shell.Machine, {.Name = "Submission Date", .Offered = item}).value_or(item);
 }
 
 std::optional<float> AskFactor(Screen& screen, std::string_view dates, std::string_view name, FactorOffer offer) {
