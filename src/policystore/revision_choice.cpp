@@ -33,7 +33,7 @@ RevisionChoice RevisionWithId(const RevisionList& list, Coverage row, std::strin
 }
 
 // The latest revision in effect; of equal dates the first. Among PMF revisions a later first letter counts for more
-// than a later date.
+// than a later date, and one taken for its letter sets the date to beat: the latest of that letter wins in any order.
 RevisionChoice LatestRevision(const RevisionList& list, Coverage row, int lookup_day, const EntryTest& considers) {
   RevisionChoice choice;
   std::pair best{0, DateNumber(EarliestDate)};
