@@ -204,6 +204,7 @@ std::optional<Coverage> ChangeCoverageRevision(Shell& shell) {
       break;
     }
     if (NeedsFacilityChoice(shell, *coverage)) {
+      // F2 on the facility choice takes the row as chosen at once, rather than by way of this list; F1 comes back here.
       if (AskFacilityKind(shell, *coverage)) return coverage;
     } else if (ChangeRevision(shell, *coverage)) {
       break;
