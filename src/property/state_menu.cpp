@@ -54,6 +54,7 @@ bool PrepareChosenState(Coordinator& coordinator, int state) {
   CoverageTable& rows = coordinator.States[state].Coverages;
   rows[line].Pending = PendingKindOf(line);
   CheckStateRevisions(coordinator, state, ScanStateRevisions(coordinator, state, /*choose_again=*/true));
+  // A state whose line is rated stays rated while its revision is chosen: unrated, its removal would forget the ID.
   const bool ready = std::ranges::all_of(std::array{line, Coverage::PolicyLevel}, [&](Coverage row) {
     return rows[row].Revision.Record != 0 || AskStateRevision(coordinator, state, row);
   });
