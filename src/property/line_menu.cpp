@@ -41,6 +41,8 @@ void ShowPremiumTable(const Coordinator& coordinator) {
   }
   for (const Coverage line : EnumRange<Coverage::Property, Coverage::Garage>) {
     if (!ShowsPremium(policy, line)) continue;
+    // As on the shell's screens, garage leaves the automobile group's addition to a commercial auto premium, so that
+    // it is not shown twice.
     const PremiumLine premium = AdjustedPremiums(policy, line, Coverage::CommercialAuto);
     console.PrintAt(RowBeforeLines + RowNumber(line), 28,
                     Picture(MoneyPicture, premium.Annual) + (premium.AtMinimum ? 'M' : ' '));
@@ -117,6 +119,7 @@ void ChooseLine(Coordinator& coordinator) {
 }  // namespace
 
 void ChooseLinesAndStates(Coordinator& coordinator) {
+  // An audit always starts at the line menu, which turns away the lines that it cannot take.
   if (IsRunByState(coordinator.Line()) && !IsAudit(coordinator) && SelectStates(coordinator)) return;
   do {
     ChooseLine(coordinator);

@@ -40,6 +40,7 @@ void DeleteStateLine(Coordinator& coordinator, int state) {
   coordinator.Fire.StoreHeader();
 
   coordinator.Fire.UpdateState(state, [&](StateSummaryRecord& summary) {
+    // The earthquake amounts of a property line go with it, or the totals would keep them.
     for (const Slot slot : SlotsOfLine(line)) summary.Annual[slot] = summary.RpAp[slot] = 0;
     RecomputeTotal(summary.Annual);
     RecomputeTotal(summary.RpAp);

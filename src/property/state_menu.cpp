@@ -19,19 +19,29 @@ namespace {
 // The items behind those of the states.
 enum class Action { ChangeRevision = StatesPerPage + 1, ChangePmfRevision, ChangeLossCostRevision, DeleteState };
 
-// The states in which the line can be rated. None when one that has it no longer can.
+// The states in which the line can be rated. None when one that has it no longer can: a state with no revisions at
+// all is told of before one that only lacks a revision for the line.
 std::optional<std::vector<int>> ListStatesOfLine(Coordinator& coordinator) {
   const Coverage line = coordinator.Line();
   SettleRatesKind(coordinator);
   std::vector<int> states;
+  std::optional<int> refused;
   for (int state = 0; state < StateCount; ++state) {
-    if (coordinator.RevisionHeader.HasState(StateAt(state).PostalCode) &&
-        !ScanStateRevisions(coordinator, state, coordinator.HandOff.RepickRevisions)[line].empty()) {
-      states.push_back(state);
-    } else if (coordinator.Fire.HasLine(state, line)) {
-      Tell(coordinator.Screen, Field::NoEligibleRevisions, StateAt(state).Name);
-      return std::nullopt;
+    const bool has_line = coordinator.Fire.HasLine(state, line);
+    if (!coordinator.RevisionHeader.HasState(StateAt(state).PostalCode)) {
+      if (!has_line) continue;
+      refused = state;
+      break;
     }
+    if (!ScanStateRevisions(coordinator, state, coordinator.HandOff.RepickRevisions)[line].empty()) {
+      states.push_back(state);
+    } else if (has_line && !refused) {
+      refused = state;
+    }
+  }
+  if (refused) {
+    Tell(coordinator.Screen, Field::NoEligibleRevisions, StateAt(*refused).Name);
+    return std::nullopt;
   }
   coordinator.HandOff.RepickRevisions = false;
   coordinator.HandOff.StateCount = static_cast<std::int16_t>(states.size());
@@ -44,6 +54,7 @@ bool PrepareChosenState(Coordinator& coordinator, int state) {
   CoverageTable& rows = coordinator.States[state].Coverages;
   rows[line].Pending = PendingKindOf(line);
   CheckStateRevisions(coordinator, state, ScanStateRevisions(coordinator, state, /*choose_again=*/true));
+  // A state whose line is rated stays rated while its revision is chosen: unrated, its removal would forget the ID.
   const bool ready = std::ranges::all_of(std::array{line, Coverage::PolicyLevel}, [&](Coverage row) {
     return rows[row].Revision.Record != 0 || AskStateRevision(coordinator, state, row);
   });

@@ -129,9 +129,13 @@ TEST_F(Menus, ALineThatCannotBeRunIsRefused) {
   EXPECT_EQ(Begin(Mode::Audit, Item(5) + Return + Item(11)), "BRENTA01.EXE");
   EXPECT_THAT(machine_.Seen(), Shows("Audit and Retro functions not available for selected line."));
 
-  std::erase_if(revisions_, [](const RevisionRecord& record) { return record.Family == "NY"; });
+  // New Jersey has revisions, but none for crime; New York has none at all, and is told of first.
+  std::erase_if(revisions_, [](const RevisionRecord& record) {
+    return record.Family == "NY" || (record.Family == "NJ" && record.Row == RowNumber(Crime));
+  });
   EXPECT_EQ(Begin(Mode::RequoteCoverage, Item(5) + Return + F2), Shell);
-  EXPECT_THAT(machine_.Seen(), Shows("There are no eligible revisions for New York."));
+  EXPECT_THAT(machine_.Seen(), AllOf(Shows("There are no eligible revisions for New York."),
+                                     Not(Shows("no eligible revisions for New Jersey"))));
 }
 
 TEST_F(Menus, DeletingAStateTakesAllItsAmountsAndItsFile) {
