@@ -115,7 +115,11 @@ void RunFollowUp(Coordinator& coordinator) {
   StartProgram(coordinator, ActionCode::MultiStateReturn);
 }
 
-void PrintWhenAsked(Coordinator& coordinator) {
+// A program that comes back from its follow-up has had it.
+void FollowUpAndPrint(Coordinator& coordinator) {
+  if (coordinator.HandOff.ActionCode != ActionCode::MultiStateReturn && !coordinator.PrintsOnly()) {
+    RunFollowUp(coordinator);
+  }
   if (coordinator.PrintsOnly() || coordinator.HandOff.RunMode == RunMode::RateAndPrint) {
     PrintCoverageTotals(coordinator);
   }
@@ -125,8 +129,10 @@ void PrintWhenAsked(Coordinator& coordinator) {
   for (const Coverage line : RatedCoverageRows) {
     if (line <= coordinator.Line() || !coordinator.Policy.Coverages[line].IsPending()) continue;
     coordinator.SetLine(line);
-    if (line == Coverage::WorkersCompensation || CancelsLiability(coordinator)) {
+    if (line == Coverage::WorkersCompensation) {
       RunFollowUp(coordinator);
+    } else if (CancelsLiability(coordinator)) {
+      FollowUpAndPrint(coordinator);
     } else {
       StartStateRun(coordinator, BuildRunList(coordinator));
     }
@@ -179,6 +185,7 @@ void ResumeAfterState(Coordinator& coordinator) {
   SendKeyRecorderCommand(coordinator.Machine.Residents,
                          PlanLaunchCode(static_cast<char>(coordinator.Policy.Texts.RatingPlan)));
   const std::optional<int> state = FindState(coordinator.Policy.Texts.StateCode);
+  // A state without a summary takes nothing in, and the run goes on: stopping would start this return for ever.
   if (state && state != MultiStateIndex && coordinator.Fire.FindState(*state)) TakeInState(coordinator, *state);
   ++coordinator.HandOff.ListPosition;
   RunRemainingStates(coordinator);
@@ -198,10 +205,7 @@ void FinishRun(Coordinator& coordinator) {
   coordinator.Fire.StoreHeader();
   TotalLine(coordinator);
   WritePolicyFile(coordinator);
-  if (coordinator.HandOff.ActionCode != ActionCode::MultiStateReturn && !coordinator.PrintsOnly()) {
-    RunFollowUp(coordinator);
-  }
-  PrintWhenAsked(coordinator);
+  FollowUpAndPrint(coordinator);
   if (coordinator.HasAny(Mode::PrintCoverage, Mode::PrintEntirePolicy, Mode::Cancel) || RatesWholePolicy(coordinator)) {
     RunLaterLines(coordinator);
   }
@@ -217,6 +221,7 @@ void RunWholePolicy(Coordinator& coordinator) {
     }
     ready &= PrepareState(coordinator, state);
   }
+  // An action that names no line has nothing to run, and goes straight back to the shell.
   if (ready && coordinator.Line() != Coverage::PolicyLevel) {
     coordinator.HandOff.RepickRevisions = false;
     StartStateRun(coordinator, BuildRunList(coordinator));

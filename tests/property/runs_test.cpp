@@ -184,6 +184,22 @@ TEST_F(StateRun, ACancellationLeavesLiabilityToItsFollowUp) {
   EXPECT_EQ(StoredPolicy().RpAp[Slot::Property], 75);
 }
 
+TEST_F(StateRun, ALiabilityCancellationWhoseFollowUpIsGivenUpIsStillPrinted) {
+  RateBothStates(Property, 100, 50);
+  RateBothStates(GeneralLiability, 500, 500);
+  policy_.Texts.TransactionCode = TransactionCode::Cancellation;
+  MarkWholePolicy();
+  machine_.Files.Remove("C:LIABS.EXE");
+
+  ASSERT_EQ(Begin(Mode::Cancel, "", RunMode::RateAndPrint), "QNJ.EEX");
+  ASSERT_EQ(Rate(100), "QNY.EEX");
+  ASSERT_EQ(Rate(50, F1), Shell);
+  // No state is run for the cancellation: the liability totals are the two states' 500 each, as they stood.
+  EXPECT_THAT(machine_.Seen(), Shows("Please load the Multi-state General Liability disk"));
+  EXPECT_THAT(machine_.ReadFile("W:QV.PRT"),
+              AllOf(Shows("Total Property Premium $150.00"), Shows("Total General Liability Premium $1000.00")));
+}
+
 TEST_F(StateRun, ARenewalWithoutARevisionStartsNothing) {
   RateBothStates(Property, 100, 50);
   std::erase_if(revisions_, [](const RevisionRecord& record) { return record.Family == "NY" && record.Row == 1; });
