@@ -15,15 +15,12 @@
 namespace qv::gl {
 namespace {
 
-bool IsPackage(const GlSharedState& state) { return state.FixedOptionSwitch > 1; }
-bool IsMonoline(const GlSharedState& state) { return state.FixedOptionSwitch == 1; }
-
 void PrintHeader(Report& report, const Session& session) {
   const GlSharedState& state = session.State;
   const std::string on = report.Control(PrinterString::HeadingOn);
   report.OnFirstPage() ? report.PrintReportLine(5) : report.NewPage(5);
   report.Select(Color::Emphasis);
-  report.PrintLine(on + FirstWord(state.ReportTitles[0]) + Mid(state.ReportDescription, IsPackage(state) ? 6 : 1) +
+  report.PrintLine(on + FirstWord(state.ReportTitles[0]) + Mid(state.ReportDescription, state.IsPackage() ? 6 : 1) +
                    Right(session.Screen.Tables.MarkupText('g'), 18));
   report.PrintLine(on + FirstWord(state.ReportTitles[1]) + "  Rev. " + state.PolicyTexts.ProgramRevision.Text());
   if (state.LossCostMultiplierSwitch) {
@@ -153,7 +150,7 @@ void PrintFullWorksheet(RatingRun& run, Report& report, WorksheetForm form) {
   PrintHeader(report, run);
   PrintPolicyForm(report, state);
   PrintCodes(report, state);
-  if (!IsMonoline(state)) PrintPackageGroup(report, state);
+  if (!state.IsMonoline()) PrintPackageGroup(report, state);
   PrintRmfSection(report, state, RmfListing::Applied);
   PrintFlaggedFactors(report, state);
   for (const Subline subline : Sublines) {
