@@ -22,20 +22,18 @@ void StartQuestion(Session& session, Field field) {
 
 bool Ask(Session& session, Field field, const Variable& variable, const Question& question) {
   StartQuestion(session, field);
-  session.CallScreenDriver(field, variable, question);
+  session.Ask(field, variable, question);
   return !session.Screen.Back();
 }
 
 bool AskAboutLine(Session& session, Field field, const Variable& variable, const Question& question) {
   StartQuestion(session, field);
   session.PrintCodeHeader(session.State.Current);
-  session.CallScreenDriver(field, variable, question);
+  session.Ask(field, variable, question);
   return !session.Screen.Back();
 }
 
-void Tell(Session& session, Field message) {
-  session.ClearAndCallScreenDriver(message, {}, {.KeyLabel1 = Field::PressReturn});
-}
+void Tell(Session& session, Field message) { session.TellAfresh(message, {.KeyLabel1 = Field::PressReturn}); }
 
 void SetInserts(Session& session, std::string_view w, std::string_view x, std::string_view y) {
   ScreenTables& tables = session.Screen.Tables;

@@ -100,7 +100,7 @@ void CheckOrder(Session& session, const gl::LimitPair& amounts) {
   const auto money = [](std::int16_t thousands) { return MoneyText(static_cast<float>(thousands * Thousand)); };
   const int width = std::max(10, Length(money(amounts.First)));
   SetInserts(session, PadLeft(money(amounts.First), width), PadLeft(money(amounts.Second), width));
-  session.ClearAndCallScreenDriver(Field::LimitsOutOfOrder, {}, {.KeyLabel2 = Field::PressReturn});
+  session.TellAfresh(Field::LimitsOutOfOrder, {.KeyLabel2 = Field::PressReturn});
   session.Screen.SetAnswer(KeyToken1);
 }
 

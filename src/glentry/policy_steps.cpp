@@ -79,7 +79,7 @@ void AskRatingBasis(Session& session) {
 
 void AskDate(Session& session, Field field, std::string_view stored, std::string_view otherwise,
              const Question& question = {}) {
-  session.ClearAndCallScreenDriver(field, {}, question);
+  session.AskAfresh(field, {}, question);
   EditField(session.Screen, std::string(NumberValue(stored) != 0 ? stored : otherwise), session.State.PolicyTexts);
 }
 
@@ -128,7 +128,7 @@ void ModificationFactorDialogue(Session& session) {
     session.ShowTitleLine();
     gl::PrintRmfSection(session);
     int number = 0;
-    session.CallScreenDriver(Field::FactorNumber, number, {.KeyLabel2 = Field::Done});
+    session.Ask(Field::FactorNumber, number, {.KeyLabel2 = Field::Done});
     if (screen.Back() || screen.Done()) return;
     const bool named = screen.Answer().find_first_of("0123456789") != std::string::npos;
     if (named && !(number == rmf::Option && session.State.IsMonoline())) AskFactor(session, number);

@@ -164,7 +164,7 @@ void PrintFullWorksheet(RatingRun& run, Report& report, WorksheetForm form) {
 
 void PrintWorksheet(RatingRun& run, PrintDestination destination) {
   const bool on_screen = destination != PrintDestination::Printer && destination != PrintDestination::Delayed;
-  on_screen ? run.ClearAndCallScreenDriver(Field::PauseHint) : run.ShowStandBy();
+  on_screen ? run.TellAfresh(Field::PauseHint) : run.ShowStandBy();
 
   const FlagWord sections = run.State.HandOffIntegers.PrintSections;
   Report report(run, destination);
@@ -176,7 +176,7 @@ void PrintWorksheet(RatingRun& run, PrintDestination destination) {
 
   if (!on_screen) return;
   run.Machine.Console.PrintLine();
-  run.CallScreenDriver(Field::PressReturn);
+  run.Tell(Field::PressReturn);
 }
 
 }  // namespace qv::gl

@@ -91,19 +91,19 @@ void Session::ShowStandBy() {
   Screen.Select(Color::Normal);
 }
 
-void Session::CallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::Ask(FieldNumber field, const Variable& variable, const Question& question) {
   Screen.DriveScreen(field, variable, question);
 }
 
-void Session::ClearAndCallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::AskAfresh(FieldNumber field, const Variable& variable, const Question& question) {
   ShowTitleLine();
-  CallScreenDriver(field, variable, question);
+  Ask(field, variable, question);
 }
 
-void Session::ClearHeaderAndCallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::AskUnderCodeHeader(FieldNumber field, const Variable& variable, const Question& question) {
   ShowTitleLine();
   PrintCodeHeader(State.Current);
-  CallScreenDriver(field, variable, question);
+  Ask(field, variable, question);
 }
 
 void Session::CheckMultipliers() {

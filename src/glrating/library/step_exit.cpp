@@ -86,7 +86,7 @@ std::string AwaitProgramDisk(Session& session, Coverage row) {
     if (const auto program = ProgramOfIdFile(session.Machine.Files, directory + "ID", row)) return *program;
     session.Screen.Tables.MarkupText('Z') = row == Coverage::PolicyLevel ? "Quorvanta" : CoverageName(row);
     session.Screen.Tables.MarkupText('Y') = directory;
-    session.ClearAndCallScreenDriver(Field::ProgramNotInstalled, {}, {.KeyLabel1 = Field::PressReturn});
+    session.TellAfresh(Field::ProgramNotInstalled, {.KeyLabel1 = Field::PressReturn});
     if (session.Screen.Answer() == EditKeys::CtrlC.Text()) throw ProgramEnd{1};
   }
 }
