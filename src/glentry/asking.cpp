@@ -37,9 +37,9 @@ void Tell(Session& session, Field message) { session.TellAfresh(message, {.KeyLa
 
 void SetInserts(Session& session, std::string_view w, std::string_view x, std::string_view y) {
   ScreenTables& tables = session.Screen.Tables;
-  tables.MarkupText('W') = w;
-  tables.MarkupText('X') = x;
-  tables.MarkupText('Y') = y;
+  tables.MarkupText(Insert::FirstWord) = w;
+  tables.MarkupText(Insert::SecondWord) = x;
+  tables.MarkupText(Insert::ThirdWord) = y;
 }
 
 void SetTitle(Session& session, std::string_view title) { session.Screen.State.ScreenTitle = title; }

@@ -93,7 +93,7 @@ std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassR
 
 std::optional<ClassTableEntry> FindClassCode(const Session& session, const ClassRateTableFile& table, float code) {
   const Screen& screen = session.Screen;
-  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText('P') + "\n");
+  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText(Insert::StandBy) + "\n");
   screen.Select(Color::Emphasis);
   return table.FindClassCode(code);
 }

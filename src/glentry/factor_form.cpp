@@ -48,8 +48,9 @@ bool FactorForm(Session& session, Field heading, const std::vector<FormEntry>& e
 }
 
 void NameLimitLevels(Session& session, Subline subline) {
-  for (char letter = 'X'; const auto& name : session.State.LimitFactorNames[subline]) {
-    session.Screen.Tables.MarkupText(letter++) = name;
+  constexpr std::array Levels{Insert::FirstLevel, Insert::SecondLevel, Insert::ThirdLevel};
+  for (int level = 0; const auto& name : session.State.LimitFactorNames[subline]) {
+    session.Screen.Tables.MarkupText(Levels[level++]) = name;
   }
 }
 

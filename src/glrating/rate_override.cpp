@@ -125,7 +125,7 @@ class ChainOverride {
 
   void EditItem(ChainItem item) {
     // Without the operator that begins it.
-    run_.Screen.Tables.MarkupText('Z') = Mid(ChainItemLabel(run_.State, line_, chain_, item), 2);
+    run_.Screen.Tables.MarkupText(Insert::ChainItemName) = Mid(ChainItemLabel(run_.State, line_, chain_, item), 2);
     float value = std::abs(line_.PremiumChain[chain_][item]);
     run_.Ask(Field::ChainItemValue, value, {.KeyLabel2 = Field::RunTimeHint, .UpperLimit = 999'000'000.0F});
     if (!run_.Screen.Changed()) return;

@@ -21,7 +21,7 @@ void PrintHeader(Report& report, const Session& session) {
   report.OnFirstPage() ? report.PrintReportLine(5) : report.NewPage(5);
   report.Select(Color::Emphasis);
   report.PrintLine(on + FirstWord(state.ReportTitles[0]) + Mid(state.ReportDescription, state.IsPackage() ? 6 : 1) +
-                   Right(session.Screen.Tables.MarkupText('g'), 18));
+                   Right(session.Screen.Tables.MarkupText(Insert::WorksheetTitle), 18));
   report.PrintLine(on + FirstWord(state.ReportTitles[1]) + "  Rev. " + state.PolicyTexts.ProgramRevision.Text());
   if (state.LossCostMultiplierSwitch) {
     report.PrintLine(on + "LCM Effective date " + session.Multipliers.MultiplierEffectiveDate());
@@ -99,7 +99,8 @@ std::string LimitsText(const Session& session, Subline subline) {
     amounts += dollars(limits.First) + dollars(limits.Second);
     codes += StateCodeText(state.LimitsTable[subline][group].Code);
   }
-  return session.Screen.Tables.MarkupText(split ? 's' : 'c') + ": " + amounts + codes;
+  return session.Screen.Tables.MarkupText(split ? Insert::SplitLimits : Insert::OccurrenceLimits) + ": " + amounts +
+         codes;
 }
 
 std::string DeductibleText(const GlSharedState& state, Subline subline) {

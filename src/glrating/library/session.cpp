@@ -6,6 +6,7 @@
 #include "common/checked.h"
 #include "common/number_text.h"
 #include "common/text.h"
+#include "glrating/library/fields.h"
 #include "services/error_box.h"
 
 namespace qv::gl {
@@ -87,7 +88,7 @@ void Session::PrintCodeHeader(const CurrentLine& line) {
 void Session::ShowStandBy() {
   ShowTitleLine();
   Machine.Console.Locate(5, 1);
-  Screen.Print(Color::NoticeEmphasis, Screen.Tables.MarkupText('P') + "\n");
+  Screen.Print(Color::NoticeEmphasis, Screen.Tables.MarkupText(Insert::StandBy) + "\n");
   Screen.Select(Color::Normal);
 }
 
