@@ -22,26 +22,24 @@ void StartQuestion(Session& session, Field field) {
 
 bool Ask(Session& session, Field field, const Variable& variable, const Question& question) {
   StartQuestion(session, field);
-  session.CallScreenDriver(field, variable, question);
+  session.Ask(field, variable, question);
   return !session.Screen.Back();
 }
 
 bool AskAboutLine(Session& session, Field field, const Variable& variable, const Question& question) {
   StartQuestion(session, field);
   session.PrintCodeHeader(session.State.Current);
-  session.CallScreenDriver(field, variable, question);
+  session.Ask(field, variable, question);
   return !session.Screen.Back();
 }
 
-void Tell(Session& session, Field message) {
-  session.ClearAndCallScreenDriver(message, {}, {.KeyLabel1 = Field::PressReturn});
-}
+void Tell(Session& session, Field message) { session.TellAfresh(message, {.KeyLabel1 = Field::PressReturn}); }
 
 void SetInserts(Session& session, std::string_view w, std::string_view x, std::string_view y) {
   ScreenTables& tables = session.Screen.Tables;
-  tables.MarkupText('W') = w;
-  tables.MarkupText('X') = x;
-  tables.MarkupText('Y') = y;
+  tables.MarkupText(Insert::FirstWord) = w;
+  tables.MarkupText(Insert::SecondWord) = x;
+  tables.MarkupText(Insert::ThirdWord) = y;
 }
 
 void SetTitle(Session& session, std::string_view title) { session.Screen.State.ScreenTitle = title; }

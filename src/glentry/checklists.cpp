@@ -43,7 +43,7 @@ void ChecklistDialogue(Session& session, const Checklist& checklist) {
     deleting = deleting && checklist.Chosen().Any();
     int choice = 0;
     SetTitle(session, title);
-    session.ClearAndCallScreenDriver(checklist.List, choice, PrepareHints(screen.Tables, checklist.Chosen(), deleting));
+    session.AskAfresh(checklist.List, choice, PrepareHints(screen.Tables, checklist.Chosen(), deleting));
     if (choice == 0) {
       open = deleting || screen.Other();
       deleting = screen.Other();

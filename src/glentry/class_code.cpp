@@ -60,14 +60,14 @@ int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number
 
   int choice = 0;
   if (page.Entries.empty()) {
-    session.CallScreenDriver(Field::NoClassFound, {}, {.KeyLabel1 = Field::PressReturn});
+    session.Tell(Field::NoClassFound, {.KeyLabel1 = Field::PressReturn});
     screen.SetAnswer(KeyToken1);
     return choice;
   }
   PrintCodeList(session, page.Entries);
   screen.Tables.Row(Field::ClassChoice).Count = -Length(page.Entries);
   screen.Tables.Prompt(Field::RunTimeHint).clear();
-  session.CallScreenDriver(Field::ClassChoice, choice, {.KeyLabel2 = Field::RunTimeHint});
+  session.Ask(Field::ClassChoice, choice, {.KeyLabel2 = Field::RunTimeHint});
   return choice;
 }
 
@@ -93,7 +93,7 @@ std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassR
 
 std::optional<ClassTableEntry> FindClassCode(const Session& session, const ClassRateTableFile& table, float code) {
   const Screen& screen = session.Screen;
-  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText('P') + "\n");
+  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText(Insert::StandBy) + "\n");
   screen.Select(Color::Emphasis);
   return table.FindClassCode(code);
 }
@@ -112,8 +112,7 @@ bool AskCodeOrKey(Session& session, CodeUse use, Subline subline, std::string& t
 
 bool TakesCodeAnyway(Session& session, float code) {
   SetInserts(session, "Class code" + SignedText(code));
-  session.ClearAndCallScreenDriver(Field::NotOfThisSubline, {},
-                                   {.KeyLabel1 = Field::TakeCodeHint, .KeyLabel3 = Field::PressReturn});
+  session.AskAfresh(Field::NotOfThisSubline, {}, {.KeyLabel1 = Field::TakeCodeHint, .KeyLabel3 = Field::PressReturn});
   return session.Screen.Other();
 }
 

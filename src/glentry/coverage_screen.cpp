@@ -167,7 +167,7 @@ bool ChangeField(Session& session, CoverageField field) {
 
 }  // namespace
 
-bool Screen1Field(Session& session, CoverageField field) {
+bool RunCoverageField(Session& session, CoverageField field) {
   std::optional<Subline> to_edit;
   session.Attempt(StepNumber(Step::CoverageFields, field), [&] {
     if (field == CoverageField::Sublines) {
@@ -181,7 +181,7 @@ bool Screen1Field(Session& session, CoverageField field) {
 }
 
 bool RequestRecalculation(Session& session, gl::RecomputeWord& word) {
-  session.ClearAndCallScreenDriver(Field::AreYouSure, {}, {.KeyLabel3 = Field::ConfirmHint});
+  session.AskAfresh(Field::AreYouSure, {}, {.KeyLabel3 = Field::ConfirmHint});
   if (!session.Screen.Other()) return false;
   session.State.ForceRecompute = true;
   word = gl::RecomputeWord::All();

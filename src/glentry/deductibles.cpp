@@ -46,7 +46,9 @@ LimitsList AmountsOnOffer(const GlSharedState& state, Subline subline, Deductibl
 }
 
 void NameDeductible(Session& session, DeductibleKind kind) {
-  const char name = kind == DeductibleKind::Both ? 'A' : kind == DeductibleKind::PropertyDamage ? 'p' : 'b';
+  const Insert name = kind == DeductibleKind::Both             ? Insert::BothDeductibles
+                      : kind == DeductibleKind::PropertyDamage ? Insert::PropertyDamage
+                                                               : Insert::BodilyInjury;
   SetInserts(session, session.Screen.Tables.MarkupText(name));
 }
 
@@ -95,7 +97,7 @@ void AskFactors(Session& session, Subline subline, Deductible& current) {
 
   NameLimitLevels(session, subline);
   const bool protective = subline == Subline::OwnersContractors;
-  if (protective) session.Screen.Tables.MarkupText('X') = "1-3";
+  if (protective) session.Screen.Tables.MarkupText(Insert::FirstLevel) = "1-3";
   if (!FactorForm(session, Field::DeductibleHeading, FormEntries(subline, dollars, factors, code))) return;
 
   current.AmountInTens = ToInt16(dollars / Ten);

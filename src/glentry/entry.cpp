@@ -34,9 +34,9 @@ void OpenAndCheckClassTable(Session& session) {
 // Whoever opens a coverage that is on the policy is first shown the factors that modify it.
 void ReviewFactors(Session& session) {
   SetCoverageTitle(session);
-  Screen1Field(session, CoverageField::RatingOption);
-  Screen1Field(session, CoverageField::ModificationFactors);
-  if (session.State.ControlIntegers.ChangeMask.Any()) Screen1Field(session, CoverageField::Rate);
+  RunCoverageField(session, CoverageField::RatingOption);
+  RunCoverageField(session, CoverageField::ModificationFactors);
+  if (session.State.ControlIntegers.ChangeMask.Any()) RunCoverageField(session, CoverageField::Rate);
 }
 
 [[noreturn]] void GlEntryMainLine(Session& session) {

@@ -10,7 +10,7 @@ namespace qv::glentry {
 namespace {
 
 void Drive(Session& session, const FormEntry& entry) {
-  session.CallScreenDriver(entry.Field, *entry.Value, {.LowerLimit = entry.LowerLimit, .UpperLimit = entry.UpperLimit});
+  session.Ask(entry.Field, *entry.Value, {.LowerLimit = entry.LowerLimit, .UpperLimit = entry.UpperLimit});
 }
 
 void Show(Session& session, const FormEntry& entry) {
@@ -38,7 +38,7 @@ void AskEmphasised(Session& session, const FormEntry& entry) {
 
 bool FactorForm(Session& session, Field heading, const std::vector<FormEntry>& entries) {
   StartQuestion(session, heading);
-  session.CallScreenDriver(heading);
+  session.Tell(heading);
   Steps steps;
   for (const FormEntry& entry : entries) {
     Show(session, entry);
@@ -48,8 +48,9 @@ bool FactorForm(Session& session, Field heading, const std::vector<FormEntry>& e
 }
 
 void NameLimitLevels(Session& session, Subline subline) {
-  for (char letter = 'X'; const auto& name : session.State.LimitFactorNames[subline]) {
-    session.Screen.Tables.MarkupText(letter++) = name;
+  constexpr std::array Levels{Insert::FirstLevel, Insert::SecondLevel, Insert::ThirdLevel};
+  for (int level = 0; const auto& name : session.State.LimitFactorNames[subline]) {
+    session.Screen.Tables.MarkupText(Levels[level++]) = name;
   }
 }
 

@@ -53,8 +53,8 @@ void SwapLimitsWithCurrent(gl::GlCoverage& coverage, Subline subline, LimitSetti
 
 // One of the up to four amounts of a subline's limits.
 struct SubLimit {
-  char GroupName;  // these two are markup letters
-  char Name;
+  Insert GroupName;
+  Insert Name;
   LimitsList List;
   std::int16_t& Amount;
   gl::LimitChoice& Choice;
@@ -100,7 +100,7 @@ void CheckOrder(Session& session, const gl::LimitPair& amounts) {
   const auto money = [](std::int16_t thousands) { return MoneyText(static_cast<float>(thousands * Thousand)); };
   const int width = std::max(10, Length(money(amounts.First)));
   SetInserts(session, PadLeft(money(amounts.First), width), PadLeft(money(amounts.Second), width));
-  session.ClearAndCallScreenDriver(Field::LimitsOutOfOrder, {}, {.KeyLabel2 = Field::PressReturn});
+  session.TellAfresh(Field::LimitsOutOfOrder, {.KeyLabel2 = Field::PressReturn});
   session.Screen.SetAnswer(KeyToken1);
 }
 
@@ -109,9 +109,13 @@ void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, in
   const gl::StepTables& steps = session.State.Steps;
   gl::LimitGroup& group = At(session.State.LimitsTable[subline], number);
   gl::LimitPair& amounts = At(current.Of(subline), number);
-  const char name = !current.IsSplit() ? 'w' : number == 0 ? 'b' : 'p';
-  const SubLimit first{name, 'o', {gl::FirstLimitAmounts(steps, group), Thousand}, amounts.First, group.First};
-  const SubLimit second{name, 'a', {gl::SecondLimitAmounts(steps, group), Thousand}, amounts.Second, group.Second};
+  const Insert name = !current.IsSplit() ? Insert::CombinedSingle
+                      : number == 0      ? Insert::BodilyInjury
+                                         : Insert::PropertyDamage;
+  const SubLimit first{
+      name, Insert::EachOccurrence, {gl::FirstLimitAmounts(steps, group), Thousand}, amounts.First, group.First};
+  const SubLimit second{
+      name, Insert::Aggregate, {gl::SecondLimitAmounts(steps, group), Thousand}, amounts.Second, group.Second};
   RunSteps(session.Screen, {[&] { AskSubLimit(session, first); }, [&] { AskSubLimit(session, second); },
                             [&] { CheckOrder(session, amounts); }});
 }
@@ -134,7 +138,7 @@ void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& curr
   std::vector entries{entry(Field::LimitFactor1, 1), entry(Field::LimitFactor2, 2), entry(Field::LimitFactor3, 3)};
   NameLimitLevels(session, subline);
   if (subline == Subline::OwnersContractors) {
-    session.Screen.Tables.MarkupText('Y') = "2";
+    session.Screen.Tables.MarkupText(Insert::SecondLevel) = "2";
     entries = {entries[1]};
     factors[1] = factors[3] = 1;
   }

@@ -34,8 +34,7 @@ void RefuseLine(Session& session, int number, SublineField field) {
   const bool reinstating = field == SublineField::ReinstateLine && !session.State.HasFreshRates();
   SetInserts(session, "Line" + SignedText(number));
   session.Machine.Console.Locate(RefusalRow, 1);
-  session.CallScreenDriver(reinstating ? Field::NoLineToReinstate : Field::NotOfThisSubline, {},
-                           {.KeyLabel1 = Field::PressReturn});
+  session.Tell(reinstating ? Field::NoLineToReinstate : Field::NotOfThisSubline, {.KeyLabel1 = Field::PressReturn});
 }
 
 }  // namespace
@@ -45,7 +44,7 @@ bool IsListed(ListKind kind, LineStatus status) {
 }
 
 void ListLines(Session& session, std::optional<Subline> subline, ListKind kind) {
-  session.ClearAndCallScreenDriver(Field::PauseHint);
+  session.TellAfresh(Field::PauseHint);
   TextOutput out = TextOutput::ToScreen(session.Machine.Console);
   int count = 0;
   for (int number = 1; number <= session.State.PolicyIntegers.HighestLine; ++number) {
@@ -58,7 +57,7 @@ void ListLines(Session& session, std::optional<Subline> subline, ListKind kind) 
 
   std::string& total = session.Screen.Tables.Prompt(Field::RunTimeHint);
   total = count > 0 ? "Total Codes" + SignedText(count) : "No Codes Found";
-  session.CallScreenDriver(Field::RunTimeHint, {}, {.KeyLabel1 = Field::PressReturn});
+  session.Tell(Field::RunTimeHint, {.KeyLabel1 = Field::PressReturn});
   total.clear();
 }
 
@@ -70,7 +69,7 @@ std::optional<int> ChooseLine(Session& session, Subline subline, SublineField fi
   session.Screen.Tables.Row(Field::LineNumber).Count = state.PolicyIntegers.HighestLine;
   while (true) {
     int number = 0;
-    session.ClearAndCallScreenDriver(Field::LineNumber, number, {.KeyLabel3 = Field::ListLinesHint});
+    session.AskAfresh(Field::LineNumber, number, {.KeyLabel3 = Field::ListLinesHint});
     if (session.Screen.Back()) return std::nullopt;
     if (session.Screen.Other()) {
       ListLines(session, subline, field == SublineField::ReinstateLine ? ListKind::Deleted : ListKind::InUse);

@@ -149,7 +149,7 @@ bool ChangeField(const OpenLine& line, LineField field) {
 
 }  // namespace
 
-void Screen3Field(Session& session, LineField field) {
+void RunLineField(Session& session, LineField field) {
   const OpenLine line(session, 0);
   const ClassLine before = line.Whole();
   bool changed = false;

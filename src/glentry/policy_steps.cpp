@@ -21,12 +21,10 @@ namespace {
 namespace rmf = gl::rmf;
 using gl::RatingBasis;
 
-bool IsOptionFixed(const GlSharedState& state) { return state.FixedOptionSwitch == 1; }
-
 bool OffersChoice(const Session& session, Field menu) { return std::abs(session.Screen.Tables.Row(menu).Count) >= 2; }
 
 void AskOption(Session& session, std::int16_t& option) {
-  if (IsOptionFixed(session.State) || session.Screen.Tables.Row(Field::RatingOption).Items.empty()) {
+  if (session.State.IsMonoline() || session.Screen.Tables.Row(Field::RatingOption).Items.empty()) {
     option = 1;
   } else {
     Ask(session, Field::RatingOption, option);
@@ -36,7 +34,7 @@ void AskOption(Session& session, std::int16_t& option) {
 void AskSubOption(Session& session, std::int16_t option) {
   GlSharedState& state = session.State;
   gl::PolicyIntegers& policy = state.PolicyIntegers;
-  const bool asked = !IsOptionFixed(state) && OffersChoice(session, Field::SubOption);
+  const bool asked = !state.IsMonoline() && OffersChoice(session, Field::SubOption);
   std::int16_t sub_option = asked ? policy.SubOption : std::int16_t{1};
   if (asked) {
     SetTitle(session, state.OptionTitle);
@@ -55,8 +53,8 @@ void AskSubOption(Session& session, std::int16_t option) {
 }
 
 void StartUnsetFactors(gl::RmfFactors& factors) {
-  if (factors[rmf::Option + 1] != 0) return;
-  for (int factor = rmf::Option + 1; factor < rmf::Deviation; ++factor) factors[factor] = 1;
+  if (factors[rmf::FirstOwn] != 0) return;
+  for (int factor = rmf::FirstOwn; factor <= rmf::LastOwn; ++factor) factors[factor] = 1;
   if (factors[rmf::Deviation] == 0) factors[rmf::Deviation] = 1;
 }
 
@@ -81,7 +79,7 @@ void AskRatingBasis(Session& session) {
 
 void AskDate(Session& session, Field field, std::string_view stored, std::string_view otherwise,
              const Question& question = {}) {
-  session.ClearAndCallScreenDriver(field, {}, question);
+  session.AskAfresh(field, {}, question);
   EditField(session.Screen, std::string(NumberValue(stored) != 0 ? stored : otherwise), session.State.PolicyTexts);
 }
 
@@ -130,10 +128,10 @@ void ModificationFactorDialogue(Session& session) {
     session.ShowTitleLine();
     gl::PrintRmfSection(session);
     int number = 0;
-    session.CallScreenDriver(Field::FactorNumber, number, {.KeyLabel2 = Field::Done});
+    session.Ask(Field::FactorNumber, number, {.KeyLabel2 = Field::Done});
     if (screen.Back() || screen.Done()) return;
     const bool named = screen.Answer().find_first_of("0123456789") != std::string::npos;
-    if (named && !(number == rmf::Option && IsOptionFixed(session.State))) AskFactor(session, number);
+    if (named && !(number == rmf::Option && session.State.IsMonoline())) AskFactor(session, number);
   } while (!screen.Done());
 }
 

@@ -45,11 +45,11 @@ std::string_view BoroughName(int territory) {
   return territory == 199 ? "Richmond" : "";
 }
 
-std::int16_t CodeRangeIndex(float class_code, const gl::Table<gl::CodeRange, gl::FormCodeCount>& ranges) {
-  for (std::int16_t index = 0; index < gl::FormCodeCount; ++index) {
-    if (ranges[index].Low <= class_code && class_code <= ranges[index].High) return index;
+gl::FormCode CodeRangeIndex(float class_code, const gl::Table<gl::CodeRange, gl::FormCodeCount>& ranges) {
+  for (int index = 0; index < gl::FormCodeCount; ++index) {
+    if (ranges[index].Low <= class_code && class_code <= ranges[index].High) return static_cast<gl::FormCode>(index);
   }
-  return 1;
+  return gl::FormCode::Miscellaneous;
 }
 
 int SearchNoCase(std::string_view text, std::string_view pattern) {
@@ -65,7 +65,8 @@ void RefreshOptionFactors(GlSharedState& state) {
     state.RmfFactors[factor] = gl::KeepOverride(state.RmfFactors[factor], computed, state.ForceRecompute);
   };
   refresh(rmf::Option, state.OptionFactorTable[policy.RatingOption][policy.SubOption]);
-  refresh(rmf::Deviation, state.BasisFactorInRmf ? state.BasisFactorTable[0][state.FixedOptionSwitch] : 1);
+  refresh(rmf::Deviation,
+          state.BasisFactorInRmf ? state.BasisFactorTable[0][static_cast<int>(state.FixedOptionSwitch)] : 1);
   FactorProducts(state);
 }
 

@@ -25,8 +25,8 @@ LineStatus NewLineStatus(std::int8_t fresh_rates_switch);
 // Of a city territory; empty for one that lies in none.
 std::string_view BoroughName(int territory);
 
-// The form code of a class: the first range that holds it, or else 1.
-std::int16_t CodeRangeIndex(float class_code, const gl::Table<gl::CodeRange, gl::FormCodeCount>& ranges);
+// The form code of a class: that of the first range that holds it, or else miscellaneous.
+gl::FormCode CodeRangeIndex(float class_code, const gl::Table<gl::CodeRange, gl::FormCodeCount>& ranges);
 
 // The position, from 1, of the pattern in the text, small letters matching capitals; 0 when it is not there.
 int SearchNoCase(std::string_view text, std::string_view pattern);

@@ -54,9 +54,9 @@ int ChooseField(Session& session, EntryScreen screen) {
   int field = 0;
   const Question keys{.KeyLabel2 = Field::LeaveHint, .KeyLabel3 = Field::RateHint, .FlaggedItems = control.ChangeMask};
   if (screen == EntryScreen::Line) {
-    session.ClearHeaderAndCallScreenDriver(MenuOf(screen), field, keys);
+    session.AskUnderCodeHeader(MenuOf(screen), field, keys);
   } else {
-    session.ClearAndCallScreenDriver(MenuOf(screen), field, keys);
+    session.AskAfresh(MenuOf(screen), field, keys);
   }
   return field;
 }
@@ -64,11 +64,11 @@ int ChooseField(Session& session, EntryScreen screen) {
 // Whether the field opens the next screen.
 bool RunField(Session& session, EntryScreen screen, int field) {
   SetTitle(session, At(session.Screen.Tables.Row(MenuOf(screen)).Items, field - 1));
-  if (screen == EntryScreen::Coverage) return Screen1Field(session, static_cast<CoverageField>(field));
+  if (screen == EntryScreen::Coverage) return RunCoverageField(session, static_cast<CoverageField>(field));
   if (screen == EntryScreen::Subline) {
-    return Screen2Field(session, ChosenSubline(session.State), static_cast<SublineField>(field));
+    return RunSublineField(session, ChosenSubline(session.State), static_cast<SublineField>(field));
   }
-  Screen3Field(session, static_cast<LineField>(field));
+  RunLineField(session, static_cast<LineField>(field));
   return false;
 }
 

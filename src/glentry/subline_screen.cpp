@@ -35,8 +35,7 @@ bool DeleteLine(Session& session, Subline subline) {
   SetInserts(session, NumberText(*number), NumberText(line.BatchSingles.ClassCode));
   const Question refusal{.KeyLabel1 = Field::RatedLineHint, .KeyLabel2 = Field::PressReturn};
   const Question confirmation{.KeyLabel2 = Field::AreYouSure, .KeyLabel3 = Field::ConfirmHint};
-  session.ClearAndCallScreenDriver(Field::DeleteLine, {},
-                                   IsLineRated(line.BatchIntegers.Status) ? refusal : confirmation);
+  session.AskAfresh(Field::DeleteLine, {}, IsLineRated(line.BatchIntegers.Status) ? refusal : confirmation);
   if (!session.Screen.Other()) return false;
 
   MarkLineDeleted(state, line);
@@ -96,7 +95,7 @@ bool ChangeField(Session& session, Subline subline, SublineField field) {
 
 }  // namespace
 
-bool Screen2Field(Session& session, Subline subline, SublineField field) {
+bool RunSublineField(Session& session, Subline subline, SublineField field) {
   std::optional<int> to_edit;
   session.Attempt(StepNumber(Step::SublineFields, field), [&] {
     if (field == SublineField::ChangeLine) {

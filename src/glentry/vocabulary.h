@@ -10,6 +10,7 @@ using gl::ClassLine;
 using gl::Factor;
 using gl::Field;
 using gl::GlSharedState;
+using gl::Insert;
 using gl::LineStatus;
 using gl::Lookup;
 using gl::Session;

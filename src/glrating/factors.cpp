@@ -95,7 +95,7 @@ void FactorLoop::Run() {
 }
 
 void FactorLoop::Compute(Factor factor) {
-  const bool bounds_adjust_rate = state_.Factor8Selector == 1;
+  const bool bounds_adjust_rate = state_.Factor8Selector == BoundFactorItem::RateAdjustment;
   const ChainItem bound_item = bounds_adjust_rate ? ChainItem::RateAdjustment : ChainItem::PremiumAdjustment;
   const ChainItem other_item = bounds_adjust_rate ? ChainItem::PremiumAdjustment : ChainItem::RateAdjustment;
   switch (factor) {
@@ -233,7 +233,7 @@ void FactorLoop::ComputeIncreasedLimits() {
   const int level = Integers().LimitLevel();
   const float factor = state_.PolicyIntegers.LimitForm == LimitForm::Single
                            ? state_.LimitFactorTable[LineSubline()][level]
-                           : state_.LimitFactorTableByForm[LineSubline()][level][Integers().FormCode];
+                           : state_.LimitFactorTableByForm[LineSubline()][level][static_cast<int>(Integers().FormCode)];
   const int position = LcmColumnForLimitLevel(LineSubline(), level);
   for (const ChainKind chain : AllChains) {
     Apply({chain}, ChainItem::IncreasedLimits,
@@ -260,7 +260,7 @@ float FactorLoop::YearsFactor() {
 
   const std::int16_t year = MaturityYear(state_.PolicyDates.PolicyDate, state_.PolicyTexts.ClaimsMadeSince);
   state_.PolicyIntegers.MaturityYear = year;
-  const bool is_works = Integers().FormCode == 2 || Integers().FormCode == 4;  // manufacturers and contractors
+  const bool is_works = Integers().FormCode == FormCode::Manufacturing || Integers().FormCode == FormCode::Contracting;
   const int kind = LineSubline() == Subline::Products ? Products : is_works ? Works : OtherPremises;
   return FromThousandths(state_.YearsFactorTable[year][kind]);
 }

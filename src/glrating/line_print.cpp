@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "glrating/development_table.h"
 #include "glrating/factors.h"
+#include "glrating/library/fields.h"
 
 namespace qv::gl {
 namespace {
@@ -122,7 +123,8 @@ void PrintLineIdentity(Report& report, const GlSharedState& state, const ClassLi
 void PrintChainHeader(Report& report, const Session& session, const ClassLine& line, ChainKind chain) {
   const ScreenTables& tables = session.Screen.Tables;
   const bool minimum = chain == ChainKind::Minimum;
-  std::string text = tables.MarkupText(minimum ? 'y' : 'x') + " " + tables.MarkupText('h');
+  std::string text = tables.MarkupText(minimum ? Insert::MinimumPremium : Insert::Premium) + " " +
+                     tables.MarkupText(Insert::Development);
   if ((minimum ? line.BatchIntegers.MinimumRateState : line.BatchIntegers.RateState) == Lookup::Missing) {
     text += session.State.LossCostMultiplierSwitch ? " (ELP)" : " (a) Rated";
   }

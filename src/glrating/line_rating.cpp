@@ -66,7 +66,8 @@ void CheckExposure(const GlSharedState& state, ClassLine& line) {
   line.BatchIntegers.ExposureState = given ? ExposureState::Given : ExposureState::IfAny;
   if (given) return;
   ForPremiumChains(state, line, [&](Chain& chain) { SetItem(chain.Premium, 0, state.ForceRecompute); });
-  if (state.ZeroExposureSwitch == 2) SetItem(line.PremiumChain.Minimum.Premium, 0, state.ForceRecompute);
+  if (state.ZeroExposureSwitch == ZeroExposureMinimum::Nothing)
+    SetItem(line.PremiumChain.Minimum.Premium, 0, state.ForceRecompute);
 }
 
 void WorkOutPremiums(const Rating& rating, ClassLine& line) {

@@ -67,7 +67,7 @@ class CoverageForm {
   bool Ask(Field field, const Variable& variable) {
     ShowCoverage(run_, line_, Color::Highlight);
     for (const int row : {PromptRow, AnswerRow}) run_.Machine.Console.Overwrite(row, 1, Blanks(80));
-    run_.CallScreenDriver(field, variable, WithDone);
+    run_.Ask(field, variable, WithDone);
     changed_ = changed_ || run_.Screen.Changed();
     return !run_.Screen.Back() && !run_.Screen.Done();
   }
@@ -101,7 +101,7 @@ void EditMiscCoverages(RatingRun& run) {
   for (;;) {
     ShowList(run);
     int line = 0;
-    run.CallScreenDriver(Field::MiscCoverageList, line, WithDone);
+    run.Ask(Field::MiscCoverageList, line, WithDone);
     if (run.Screen.Back() || run.Screen.Done()) break;
     if (line != SurchargeLine || !run.Build.Surcharge) changed = CoverageForm(run, line).Edit() || changed;
   }

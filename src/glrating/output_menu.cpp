@@ -28,7 +28,7 @@ int AskSection(Session& session, FlagWord chosen, bool deleting) {
   tables.Prompt(Field::SecondRunTimeHint) = hint;
 
   int section = 0;
-  session.ClearAndCallScreenDriver(Field::PrintSections, section, question);
+  session.AskAfresh(Field::PrintSections, section, question);
   return section;
 }
 
@@ -56,7 +56,7 @@ void EnterMemo(Session& session) {
 
   // The memo fills three rows from edge to edge, as it will on the worksheet.
   const std::string prefix = std::exchange(screen.State.AnswerPrefix, "");
-  session.CallScreenDriver(Field::Memo, session.State.MemoText.View());
+  session.Ask(Field::Memo, session.State.MemoText.View());
   screen.State.AnswerPrefix = prefix;
   if (!screen.Back()) session.State.MemoText = screen.Answer();
 }
@@ -81,7 +81,7 @@ void OutputMenu(RatingRun& run) {
 
   if (hand_off.OutputChoice == OutputChoice::None) hand_off.OutputChoice = OutputChoice::Screen;
   for (;;) {
-    run.ClearAndCallScreenDriver(Field::OutputMenu, hand_off.OutputChoice, {.KeyLabel2 = Field::Done});
+    run.AskAfresh(Field::OutputMenu, hand_off.OutputChoice, {.KeyLabel2 = Field::Done});
     if (run.Screen.Back() || run.Screen.Done()) return;
     CarryOut(run, hand_off.OutputChoice);
     PolicyTotals(run.State, run.Build);

@@ -26,15 +26,15 @@ void ShowActionHeading(Session& session) {
   console.Locate(8, 1);
   session.Screen.Print(Color::Emphasis, "Action");
   console.Tab(9);
-  console.Print(session.Screen.Tables.MarkupText('C'));
+  console.Print(session.Screen.Tables.MarkupText(Insert::Code));
   console.Tab(15);
-  console.PrintLine(session.Screen.Tables.MarkupText('N'));
+  console.PrintLine(session.Screen.Tables.MarkupText(Insert::Number));
   console.PrintLine();
 }
 
 void ShowLineAction(const Screen& screen, LineAction action, const ClassLine& line) {
   Console& console = screen.Console();
-  screen.Print(Color::Highlight, screen.Tables.MarkupText(static_cast<char>(action)));
+  screen.Print(Color::Highlight, screen.Tables.MarkupText(action));
   console.Tab(10);
   screen.Print(Color::Emphasis, SignedText(line.BatchIntegers.LineNumber));
   console.Tab(14);

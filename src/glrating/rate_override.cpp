@@ -63,7 +63,7 @@ class ChainOverride {
   bool EditRateDevelopment() {
     RateDevelopment& development = line_.LineLimitFactors[chain_];
     const RateDevelopment before = development;
-    run_.ClearAndCallScreenDriver(Field::OverrideView);
+    run_.TellAfresh(Field::OverrideView);
     Report report(run_);
     PrintLineIdentity(report, run_.State, line_);
 
@@ -101,7 +101,7 @@ class ChainOverride {
   void EditFigure(Field field, int row, int column, float& stored) {
     float figure = std::abs(stored);
     run_.Machine.Console.Locate(row, column);
-    run_.CallScreenDriver(field, figure, {.LowerLimit = 0.001F, .UpperLimit = 100'000});
+    run_.Ask(field, figure, {.LowerLimit = 0.001F, .UpperLimit = 100'000});
     if (run_.Screen.Changed()) stored = -figure;
     ShowFigure(field, row, column, stored);
   }
@@ -117,7 +117,7 @@ class ChainOverride {
       PrintDevelopmentTable(report, run_.State, line_, chain_, 1);
 
       ChainItem item{};
-      run_.CallScreenDriver(Field::ChainItemChoice, item, {.KeyLabel2 = Field::RunTimeHint});
+      run_.Ask(Field::ChainItemChoice, item, {.KeyLabel2 = Field::RunTimeHint});
       if (run_.Screen.Back() || run_.Screen.Done()) return std::nullopt;
       if (IsEditable(item)) return item;
     }
@@ -125,10 +125,9 @@ class ChainOverride {
 
   void EditItem(ChainItem item) {
     // Without the operator that begins it.
-    run_.Screen.Tables.MarkupText('Z') = Mid(ChainItemLabel(run_.State, line_, chain_, item), 2);
+    run_.Screen.Tables.MarkupText(Insert::ChainItemName) = Mid(ChainItemLabel(run_.State, line_, chain_, item), 2);
     float value = std::abs(line_.PremiumChain[chain_][item]);
-    run_.CallScreenDriver(Field::ChainItemValue, value,
-                          {.KeyLabel2 = Field::RunTimeHint, .UpperLimit = 999'000'000.0F});
+    run_.Ask(Field::ChainItemValue, value, {.KeyLabel2 = Field::RunTimeHint, .UpperLimit = 999'000'000.0F});
     if (!run_.Screen.Changed()) return;
     SetOverride(line_, chain_, item, value);
     RateAgain();
@@ -158,7 +157,7 @@ void RateOverride(RatingRun& run) {
 
   for (;;) {
     int choice = 0;
-    run.ClearHeaderAndCallScreenDriver(Field::ChainChoice, choice, {.KeyLabel2 = Field::Done});
+    run.AskUnderCodeHeader(Field::ChainChoice, choice, {.KeyLabel2 = Field::Done});
     if (run.Screen.Back() || run.Screen.Done()) return;
     const auto chain = static_cast<ChainKind>(choice - 1);
     ChainOverride(run, line, chain).Run();

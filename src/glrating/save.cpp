@@ -10,7 +10,7 @@ namespace {
 void CompleteHeader(GlSharedState& state) {
   PolicyIntegers& policy = state.PolicyIntegers;
   if (!IsLineRated(policy.Status)) policy.Status = LineStatus::FullTerm;
-  if (policy.ReportingCode == 4 || policy.ReportingCode == 16) policy.ReportedLimits = policy.PremisesLimits;
+  if (policy.RepeatsPremisesLimits()) policy.ReportedLimits = policy.PremisesLimits;
   for (const Subline subline : Sublines) {
     if (!HasCurrentRates(policy.SublineStatus[subline])) continue;
     state.PolicyTexts.SublineRevision[subline] = state.ProgramNames.RevisionMonthYear();

@@ -6,6 +6,7 @@
 
 #include "common/picture.h"
 #include "common/text.h"
+#include "glrating/library/fields.h"
 #include "glrating/library/rules.h"
 
 namespace qv::gl {
@@ -54,8 +55,9 @@ void PrintMiscSection(Report& report, const Session& session, const RatingBuild&
   report.PrintReportLine(4, 5);
   report.PrintLine();
   report.PrintTitle(Mid(state.MiscSectionTitle, 5));
-  report.PrintHeading(session.Screen.Tables.MarkupText('G') + " Name" + Blanks(build.PrintsCents() ? 34 : 32) +
-                      "  Premium" + pro_rata_heading + (any_coding ? "   Coding" : ""));
+  report.PrintHeading(session.Screen.Tables.MarkupText(Insert::Coverage) + " Name" +
+                      Blanks(build.PrintsCents() ? 34 : 32) + "  Premium" + pro_rata_heading +
+                      (any_coding ? "   Coding" : ""));
 
   const std::string_view picture = build.PrintsCents() ? "$$######.##" : state.PrintPictures.Premium.View();
   for (const int line : lines) {

@@ -15,16 +15,13 @@
 namespace qv::gl {
 namespace {
 
-bool IsPackage(const GlSharedState& state) { return state.FixedOptionSwitch > 1; }
-bool IsMonoline(const GlSharedState& state) { return state.FixedOptionSwitch == 1; }
-
 void PrintHeader(Report& report, const Session& session) {
   const GlSharedState& state = session.State;
   const std::string on = report.Control(PrinterString::HeadingOn);
   report.OnFirstPage() ? report.PrintReportLine(5) : report.NewPage(5);
   report.Select(Color::Emphasis);
-  report.PrintLine(on + FirstWord(state.ReportTitles[0]) + Mid(state.ReportDescription, IsPackage(state) ? 6 : 1) +
-                   Right(session.Screen.Tables.MarkupText('g'), 18));
+  report.PrintLine(on + FirstWord(state.ReportTitles[0]) + Mid(state.ReportDescription, state.IsPackage() ? 6 : 1) +
+                   Right(session.Screen.Tables.MarkupText(Insert::WorksheetTitle), 18));
   report.PrintLine(on + FirstWord(state.ReportTitles[1]) + "  Rev. " + state.PolicyTexts.ProgramRevision.Text());
   if (state.LossCostMultiplierSwitch) {
     report.PrintLine(on + "LCM Effective date " + session.Multipliers.MultiplierEffectiveDate());
@@ -102,7 +99,8 @@ std::string LimitsText(const Session& session, Subline subline) {
     amounts += dollars(limits.First) + dollars(limits.Second);
     codes += StateCodeText(state.LimitsTable[subline][group].Code);
   }
-  return session.Screen.Tables.MarkupText(split ? 's' : 'c') + ": " + amounts + codes;
+  return session.Screen.Tables.MarkupText(split ? Insert::SplitLimits : Insert::OccurrenceLimits) + ": " + amounts +
+         codes;
 }
 
 std::string DeductibleText(const GlSharedState& state, Subline subline) {
@@ -153,7 +151,7 @@ void PrintFullWorksheet(RatingRun& run, Report& report, WorksheetForm form) {
   PrintHeader(report, run);
   PrintPolicyForm(report, state);
   PrintCodes(report, state);
-  if (!IsMonoline(state)) PrintPackageGroup(report, state);
+  if (!state.IsMonoline()) PrintPackageGroup(report, state);
   PrintRmfSection(report, state, RmfListing::Applied);
   PrintFlaggedFactors(report, state);
   for (const Subline subline : Sublines) {
@@ -167,7 +165,7 @@ void PrintFullWorksheet(RatingRun& run, Report& report, WorksheetForm form) {
 
 void PrintWorksheet(RatingRun& run, PrintDestination destination) {
   const bool on_screen = destination != PrintDestination::Printer && destination != PrintDestination::Delayed;
-  on_screen ? run.ClearAndCallScreenDriver(Field::PauseHint) : run.ShowStandBy();
+  on_screen ? run.TellAfresh(Field::PauseHint) : run.ShowStandBy();
 
   const FlagWord sections = run.State.HandOffIntegers.PrintSections;
   Report report(run, destination);
@@ -179,7 +177,7 @@ void PrintWorksheet(RatingRun& run, PrintDestination destination) {
 
   if (!on_screen) return;
   run.Machine.Console.PrintLine();
-  run.CallScreenDriver(Field::PressReturn);
+  run.Tell(Field::PressReturn);
 }
 
 }  // namespace qv::gl

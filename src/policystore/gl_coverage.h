@@ -41,7 +41,7 @@ using SublineLimits = std::array<LimitPair, 2>;
 
 struct PolicyIntegers {
   BySubline<LineStatus> SublineStatus{};
-  std::int16_t ReportingCode = 0;  // with 4 or 16 the premises limits are repeated in ReportedLimits
+  std::int16_t ReportingCode = 0;  // see RepeatsPremisesLimits
   SublineLimits ReportedLimits{};
   std::int16_t RecordLength = 0;
   std::int16_t RecordCount = 0;  // the highest record number in use
@@ -71,6 +71,8 @@ struct PolicyIntegers {
   std::int16_t OptionCode = 0;
   bool SkipRateRecords = false;  // not stored
 
+  // Under these two reporting codes the header repeats the premises limits in ReportedLimits.
+  bool RepeatsPremisesLimits() const { return ReportingCode == 4 || ReportingCode == 16; }
   SublineLimits& LimitsOf(Subline subline) { return subline == Subline::Products ? ProductsLimits : PremisesLimits; }
   const SublineLimits& LimitsOf(Subline subline) const {
     return subline == Subline::Products ? ProductsLimits : PremisesLimits;
@@ -112,13 +114,15 @@ struct PremiumSummary {
   PremiumTotals Annual;
 };
 
-// The rating modification factors.
+// The rating modification factors: the option's, eight of the policy's own, a further one and their product.
 using RmfFactors = Table<float, 11>;
 namespace rmf {
 inline constexpr int Option = 0;
+inline constexpr int FirstOwn = 1;
 inline constexpr int Experience = 2;
 inline constexpr int Schedule = 3;
 inline constexpr int Target = 8;
+inline constexpr int LastOwn = Target;
 inline constexpr int Deviation = 9;
 inline constexpr int Product = 10;
 }  // namespace rmf

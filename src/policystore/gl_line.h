@@ -174,6 +174,15 @@ enum class ClassFlag { HasBounds, IncludesProducts, Premises, Products, OwnersCo
 // The flag of a class that may be written on this subline.
 constexpr ClassFlag ValidFor(Subline subline) { return static_cast<ClassFlag>(2 + static_cast<int>(subline)); }
 
+// The range of class codes that a class lies in. It picks the class's split limit weights.
+enum class FormCode : std::int16_t {
+  Mercantile = 0,
+  Miscellaneous = 1,
+  Manufacturing = 2,
+  Buildings = 3,
+  Contracting = 4
+};
+
 struct LineIntegers {
   std::int16_t LineNumber = 0;
   gl::Subline Subline{};
@@ -182,7 +191,7 @@ struct LineIntegers {
   std::int16_t TerritoryChoice = 0;  // from 1 in the subline's pick list; 0 for a territory class
   std::int16_t Territory = 0;
   Lookup ClassState{};
-  std::int16_t FormCode = 0;  // 0 to 4, the range that the class code lies in
+  gl::FormCode FormCode{};
   Lookup RateState{};
   Lookup MinimumRateState{};
   std::int16_t BasisCode = 0;  // see BasisDivisor

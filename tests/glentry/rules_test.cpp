@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <tuple>
 
 #include "common/text.h"
 #include "glentry/class_code.h"
@@ -41,6 +43,93 @@ TEST_F(Entry, BoroughsEndAtTheirEdges) {
       {137, "Manhattan"}, {138, ""}, {139, ""},      {140, "Brooklyn"}, {161, "Brooklyn"}, {162, "Queens"},
       {179, "Queens"},    {180, ""}, {181, "Bronx"}, {198, "Bronx"},    {199, "Richmond"}, {200, ""}};
   for (const auto& [territory, name] : cases) EXPECT_EQ(BoroughName(territory), name) << territory;
+}
+
+TEST_F(Entry, AClassTakesTheFormCodeOfTheFirstRangeThatHoldsIt) {
+  using enum gl::FormCode;
+  state.CodeRanges = {{{{10000, 19999}, {40000, 49999}, {50000, 59999}, {50000, 69999}, {90000, 99999}}}};
+  // 55000 lies in the third range and the fourth; 20000 and 100000 in none, which is the same as the second.
+  const std::pair<float, gl::FormCode> cases[] = {
+      {10000, Mercantile},    {19999, Mercantile}, {20000, Miscellaneous}, {45000, Miscellaneous},
+      {55000, Manufacturing}, {65000, Buildings},  {99999, Contracting},   {100000, Miscellaneous}};
+  for (const auto& [code, form] : cases) EXPECT_EQ(CodeRangeIndex(code, state.CodeRanges), form) << code;
+}
+
+TEST_F(Entry, TheSearchFindsAPatternWhateverTheCaseOfItsLetters) {
+  const std::tuple<std::string_view, std::string_view, int> cases[] = {
+      {"Roofing contractors", "ROOF", 1},
+      {"Roofing contractors", "ing", 5},  // R-o-o-f-i: "ing" starts at 5
+      {"Tin roofs", "ROOF", 5},
+      {"Roof", "ROOFING", 0},
+      {"Roofing", "", 1},
+      {"", "", 0}};
+  for (const auto& [text, pattern, position] : cases) EXPECT_EQ(SearchNoCase(text, pattern), position) << pattern;
+}
+
+TEST_F(Entry, OwnersAndContractorsIsWrittenAlone) {
+  using enum gl::Subline;
+  const std::tuple<gl::Subline, Flags<gl::Subline>, bool> cases[] = {{Premises, {}, true},
+                                                                     {Premises, {Products}, true},
+                                                                     {Products, {OwnersContractors}, false},
+                                                                     {OwnersContractors, {}, true},
+                                                                     {OwnersContractors, {OwnersContractors}, true},
+                                                                     {OwnersContractors, {Premises}, false},
+                                                                     {OwnersContractors, {Products}, false}};
+  for (const auto& [subline, chosen, open] : cases) {
+    EXPECT_EQ(IsSublineOpen(subline, chosen), open) << static_cast<int>(subline) << " " << chosen.Stored();
+  }
+}
+
+TEST_F(Entry, TheTargetFactorScalesTheSublinesPremiumToWhatTheTargetLeavesThem) {
+  const gl::PremiumTotals premium{.Sublines = 1000, .Miscellaneous = 100};
+  EXPECT_EQ(TargetFactor(premium, 0.5F, 1100), 0.5F);    // (1100 - 100) x .5 / 1000
+  EXPECT_EQ(TargetFactor(premium, 0.5F, 3100), 1.5F);    // (3100 - 100) x .5 / 1000
+  EXPECT_EQ(TargetFactor(premium, 1.25F, 900), 1.0F);    // (900 - 100) x 1.25 / 1000
+  EXPECT_EQ(TargetFactor(premium, 1, 1000.6F), 0.901F);  // .9006, to three decimals
+  EXPECT_EQ(TargetFactor({.Miscellaneous = 100}, 1, 500), std::numeric_limits<float>::max());
+}
+
+TEST_F(Entry, OnlyTheClassesRatedByCountKeepAHundredInTheFirstChain) {
+  const std::pair<float, float> cases[] = {{27111, 100}, {27112, 100}, {27113, 1'000'000}, {16291, 1'000'000}};
+  for (const auto& [code, threshold] : cases) EXPECT_EQ(ExposureThreshold(code), threshold) << code;
+}
+
+TEST_F(Entry, ASublineCountsTheLinesInForceAndNoOthers) {
+  for (const LineStatus status : {FullTerm, Deleted, Rated, DeletedEarlier, None}) AddLine(Subline::Premises, status);
+  AddLine(Subline::Products, Added);
+  EXPECT_THAT(LinesInForce(state, Subline::Premises), ElementsAre(1, 3));
+  EXPECT_THAT(LinesInForce(state, Subline::OwnersContractors), ElementsAre());
+  EXPECT_EQ(CountLinesInForce(state), 3);
+  RecountLines(state);
+  EXPECT_EQ(state.SublineMinimumTable[Subline::Premises].LineCount, 2);
+  EXPECT_EQ(state.SublineMinimumTable[Subline::Products].LineCount, 1);
+}
+
+TEST_F(Entry, ADeletedLineTakesItsStatusFromTheTableAndIsReinstatedByItsOwn) {
+  state.StatusTransitionTable.WhenDeleted[Unchanged] = Deleted;
+  state.StatusTransitionTable.WhenDeleted[Added] = None;
+  AddLine(Subline::Products, Unchanged);
+  AddLine(Subline::Products, Added);
+  sublines[Subline::Products] = Rated;
+  ClassLine line;
+  line.BatchIntegers = {.LineNumber = 1, .Subline = Subline::Products};
+  line.PremiumChain.Premium.Premium = line.PremiumChain.Minimum.Premium = line.PremiumChain.Second.Premium = 50;
+
+  MarkLineDeleted(state, line);
+  line.BatchIntegers.LineNumber = 2;
+  MarkLineDeleted(state, line);
+  EXPECT_THAT(Statuses(), ElementsAre(Deleted, None));
+  EXPECT_EQ(line.PremiumChain.Premium.Premium + line.PremiumChain.Minimum.Premium + line.PremiumChain.Second.Premium,
+            0);
+
+  // Deleted this time it comes back unchanged; deleted by an earlier transaction, it is reinstated.
+  state.LineIndex[2].Status = DeletedEarlier;
+  for (const int number : {1, 2}) {
+    line.BatchIntegers.LineNumber = static_cast<std::int16_t>(number);
+    MarkLineReinstated(state, line);
+  }
+  EXPECT_THAT(Statuses(), ElementsAre(Unchanged, Reinstated));
+  EXPECT_EQ(sublines[Subline::Products], Unchanged);
 }
 
 TEST_F(Entry, TwoOverriddenFactorsLeaveTheProductsNegative) {

@@ -22,7 +22,7 @@ class Factors : public testing::Test, RateBook {
     state.RmfFactors[rmf::Product] = 1;
     state.PolicyFactorIntegers.PremisesFactor = 1000;
     state.BasisFactorInRmf = state.ThirdChainSwitch = true;
-    state.Factor8Selector = 1;
+    state.Factor8Selector = BoundFactorItem::RateAdjustment;
     state.PremiumBaseFactorTable = {1, {{{{198001, 1, 1}}}}};
     state.TerritoryPickTexts[0].RateColumn = 1;
     state.Steps.Add(1, {{100}});
@@ -131,7 +131,7 @@ TEST_F(Factors, AClaimsMadePolicyPaysByItsYearAndKindOfClass) {
 
   state.PolicyTexts.ClaimsMadeSince = "04/96";
   EXPECT_EQ(Rate(), 1640);  // 2.00 x .82
-  line.BatchIntegers.FormCode = 4;
+  line.BatchIntegers.FormCode = FormCode::Contracting;
   EXPECT_EQ(Rate(), 1500);  // A contractor: 2.00 x .75
   state.PolicyTexts.ClaimsMadeSince = "04/85";
   EXPECT_EQ(Rate(), 1900);
@@ -174,7 +174,7 @@ TEST_F(Factors, SplitLimitsAreWeighedByTheRangeOfTheClass) {
   state.PolicyIntegers.SublineStatus = {{LineStatus::FullTerm}};
   state.PolicyIntegers.LimitForm = LimitForm::Split;
   state.PolicyIntegers.PremisesLimits = {{{300, 600}, {100, 600}}};
-  line.BatchIntegers.FormCode = 2;
+  line.BatchIntegers.FormCode = FormCode::Manufacturing;
 
   LookUpIncreasedLimits(state);
   EXPECT_EQ(Rate(), 2434);                            // .70 x 1.25 + .30 x 1.04 + .03 = 1.217
@@ -274,7 +274,7 @@ TEST_F(Factors, ALineWithoutExposureCostsNothingButItsMinimum) {
   line.BatchSingles.Exposure = 0;
   EXPECT_EQ(Rate(), 100);
   EXPECT_EQ(line.PremiumChain.Premium.Premium, 0);
-  state.ZeroExposureSwitch = 2;
+  state.ZeroExposureSwitch = ZeroExposureMinimum::Nothing;
   EXPECT_EQ(Rate(), 0);
 }
 

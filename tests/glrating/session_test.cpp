@@ -141,7 +141,7 @@ TEST_F(GlSession, TheWorksheetNamesThePackageGroupUnlessThePolicyIsMonoline) {
   state.PrintPictures = {.Factor = "##.###", .Whole = "#########", .Premium = "$$##,###,###"};
   state.PackageGroupNames[0] = "Retail";
   for (const auto& [kind, named] : {std::pair{0, true}, {1, false}, {2, true}}) {
-    state.FixedOptionSwitch = static_cast<std::int16_t>(kind);
+    state.FixedOptionSwitch = static_cast<PolicyType>(kind);
     const std::size_t printed_before = machine.Printed().size();
     HandOver();
     EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");

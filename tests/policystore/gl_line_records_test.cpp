@@ -54,9 +54,10 @@ TEST(GlLineRecord, HasEachFieldAtItsPosition) {
 
   const LineIntegers& integers = line.BatchIntegers;
   EXPECT_EQ(integers.Status, LineStatus::Rated);
-  EXPECT_THAT((std::array{integers.Location, integers.TerritoryChoice, integers.Territory, integers.FormCode,
-                          integers.BasisCode, integers.PremiumBaseKind, integers.PremisesLimitLevel,
-                          integers.ProductsLimitLevel, integers.PremiumBasePeriod, integers.Partner}),
+  EXPECT_THAT((std::array{integers.Location, integers.TerritoryChoice, integers.Territory,
+                          static_cast<std::int16_t>(integers.FormCode), integers.BasisCode, integers.PremiumBaseKind,
+                          integers.PremisesLimitLevel, integers.ProductsLimitLevel, integers.PremiumBasePeriod,
+                          integers.Partner}),
               testing::ElementsAre(9, 11, 13, 17, 23, 33, 35, 37, 57, 61));
 
   const LineSingles& singles = line.BatchSingles;

@@ -130,4 +130,40 @@ enum class Field : std::int16_t {
 
 inline constexpr int FieldCount = 156;
 
+// The markup texts that the two programs fill in, or print. A letter serves two names where no screen shows both.
+enum class Insert : char {
+  FirstWord = 'W',  // the words that a prompt takes, in the order that SetInserts is given them
+  SecondWord = 'X',
+  ThirdWord = 'Y',
+  FirstLevel = 'X',  // the names of a subline's limit levels, for its factor forms
+  SecondLevel = 'Y',
+  ThirdLevel = 'Z',
+  ChainItemName = 'Z',     // of the item that an override is asked for
+  ProgramCoverage = 'Z',   // of a program that is not installed
+  ProgramDirectory = 'Y',  // where it is looked for
+
+  // The set-up program's words.
+  BothDeductibles = 'A',
+  Aggregate = 'a',
+  BodilyInjury = 'b',
+  OccurrenceLimits = 'c',
+  Deleting = 'd',  // what the rating does to a line
+  Saving = 'e',
+  Loading = 'f',
+  WorksheetTitle = 'g',
+  Development = 'h',
+  EachOccurrence = 'o',
+  PropertyDamage = 'p',
+  SplitLimits = 's',
+  CombinedSingle = 'w',
+  Premium = 'x',
+  MinimumPremium = 'y',
+
+  // Every program's words.
+  Code = 'C',
+  Coverage = 'G',
+  Number = 'N',
+  StandBy = 'P',
+};
+
 }  // namespace qv::gl

@@ -76,6 +76,12 @@ struct PremiumBaseFactorTable {
   Table<PremiumBaseFactorRecord, 24> Entries{};  // in ascending order of date
 };
 
+// Where the factor of the transition bounds goes; the further factor takes the other adjustment.
+enum class BoundFactorItem : std::int16_t { PremiumAdjustment = 0, RateAdjustment = 1 };
+
+// What a line without exposure is charged as its minimum premium.
+enum class ZeroExposureMinimum : std::int16_t { Charged = 1, Nothing = 2 };
+
 struct RatingTables {
   StepTables Steps;
   Table<RateTableShape, 7> RateColumnTable{};              // 0-2 rates by subline, 3-5 rate types 2 to 4
@@ -93,15 +99,15 @@ struct RatingTables {
   Table<Table<float, 100, 1>, 3, 1> TerritoryRates{};  // by position in the two tables above
   std::int16_t TerritoryCount = 0;
 
-  std::int16_t BasisFactorColumn = 0;   // 1 to 4
-  bool BasisFactorInRmf = false;        // the basis factor is one of the RmfFactors, and 1 in the chain
-  Flags<Subline> Factor4SublineBits;    // where it also applies to lines without a published rate
-  Flags<Subline> Factor4MinimumBits;    // where it applies to minimum premiums
-  std::int16_t Factor8Selector = 0;     // 1: the bound factor adjusts the rate; otherwise the premium
-  std::int16_t ZeroExposureSwitch = 0;  // 2: a line without exposure has no minimum premium either
-  bool RoundRateSwitch = false;         // a reduced rate is rounded
-  bool ReductionSwitch = false;         // rates other than those of products are reduced by half of one per cent
-  bool ThirdChainSwitch = false;        // the second premium of owners and contractors lines is computed and kept
+  std::int16_t BasisFactorColumn = 0;  // 1 to 4
+  bool BasisFactorInRmf = false;       // the basis factor is one of the RmfFactors, and 1 in the chain
+  Flags<Subline> Factor4SublineBits;   // where it also applies to lines without a published rate
+  Flags<Subline> Factor4MinimumBits;   // where it applies to minimum premiums
+  BoundFactorItem Factor8Selector{};
+  ZeroExposureMinimum ZeroExposureSwitch{};
+  bool RoundRateSwitch = false;   // a reduced rate is rounded
+  bool ReductionSwitch = false;   // rates other than those of products are reduced by half of one per cent
+  bool ThirdChainSwitch = false;  // the second premium of owners and contractors lines is computed and kept
 };
 
 }  // namespace qv::gl

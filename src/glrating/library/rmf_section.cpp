@@ -13,11 +13,11 @@ namespace {
 
 std::vector<int> ListedFactors(const GlSharedState& state, RmfListing listing) {
   std::vector<int> listed;
-  for (int factor = rmf::Option + 1; factor < rmf::Product; ++factor) {
+  for (int factor = rmf::FirstOwn; factor < rmf::Product; ++factor) {
     if (listing == RmfListing::Numbered || state.RmfFactors[factor] != 1) listed.push_back(factor);
   }
   listed.push_back(rmf::Product);
-  if (state.FixedOptionSwitch > 1) listed.push_back(rmf::Option);
+  if (state.IsPackage()) listed.push_back(rmf::Option);
   return listed;
 }
 

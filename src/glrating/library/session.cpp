@@ -6,6 +6,7 @@
 #include "common/checked.h"
 #include "common/number_text.h"
 #include "common/text.h"
+#include "glrating/library/fields.h"
 #include "services/error_box.h"
 
 namespace qv::gl {
@@ -87,23 +88,23 @@ void Session::PrintCodeHeader(const CurrentLine& line) {
 void Session::ShowStandBy() {
   ShowTitleLine();
   Machine.Console.Locate(5, 1);
-  Screen.Print(Color::NoticeEmphasis, Screen.Tables.MarkupText('P') + "\n");
+  Screen.Print(Color::NoticeEmphasis, Screen.Tables.MarkupText(Insert::StandBy) + "\n");
   Screen.Select(Color::Normal);
 }
 
-void Session::CallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::Ask(FieldNumber field, const Variable& variable, const Question& question) {
   Screen.DriveScreen(field, variable, question);
 }
 
-void Session::ClearAndCallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::AskAfresh(FieldNumber field, const Variable& variable, const Question& question) {
   ShowTitleLine();
-  CallScreenDriver(field, variable, question);
+  Ask(field, variable, question);
 }
 
-void Session::ClearHeaderAndCallScreenDriver(FieldNumber field, const Variable& variable, const Question& question) {
+void Session::AskUnderCodeHeader(FieldNumber field, const Variable& variable, const Question& question) {
   ShowTitleLine();
   PrintCodeHeader(State.Current);
-  CallScreenDriver(field, variable, question);
+  Ask(field, variable, question);
 }
 
 void Session::CheckMultipliers() {

@@ -36,10 +36,14 @@ class Session {
   // Clears the screen but for the title and the stand-by text.
   void ShowStandBy();
 
-  void CallScreenDriver(FieldNumber field, const Variable& variable = {}, const Question& question = {});
-  void ClearAndCallScreenDriver(FieldNumber field, const Variable& variable = {}, const Question& question = {});
-  // With the code header of State.Current.
-  void ClearHeaderAndCallScreenDriver(FieldNumber field, const Variable& variable = {}, const Question& question = {});
+  // Shows a field and takes its answer: under what the screen shows; afresh, under the title line alone; or under the
+  // title and the code header of State.Current.
+  void Ask(FieldNumber field, const Variable& variable = {}, const Question& question = {});
+  void AskAfresh(FieldNumber field, const Variable& variable = {}, const Question& question = {});
+  void AskUnderCodeHeader(FieldNumber field, const Variable& variable = {}, const Question& question = {});
+  // Shows a message, and waits for a key where the message's field says so.
+  void Tell(FieldNumber message, const Question& question = {}) { Ask(message, {}, question); }
+  void TellAfresh(FieldNumber message, const Question& question = {}) { AskAfresh(message, {}, question); }
 
   // Switches the multipliers off, and says so, when their file has none for this coverage.
   void CheckMultipliers();

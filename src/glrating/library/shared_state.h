@@ -102,6 +102,9 @@ struct ProgramNames {
   bool HasClaimsMadeRates() const;
 };
 
+// The policy type, by its place in the installation's list. Every type after the first is a kind of package.
+enum class PolicyType : std::int16_t { Monoline = 1, Package = 2 };
+
 struct PolicyDates {
   FixedText<8> PolicyDate;
   FixedText<8> EffectiveDate;  // of the transaction
@@ -126,7 +129,7 @@ struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   // follows from the value.
   std::int8_t FreshRatesSwitch = 0;
   bool LossCostMultiplierSwitch = false;
-  std::int16_t FixedOptionSwitch = 0;  // 1 a monoline policy, which has no rating option; 2 to 4 kinds of package
+  gl::PolicyType FixedOptionSwitch{};  // also the column of the basis factors
   FixedText<2> RatingModeText;         // see IsRestrictedMode
   float PriorSurcharge = 0;            // as it stood when the transaction began
   float SurchargeAdjustment = 0;
@@ -146,6 +149,9 @@ struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   bool HasFreshRates() const { return FreshRatesSwitch != 0; }
   bool IsFullTermTransaction() const { return TransactionKind == TransactionCode::FullTerm; }
   bool IsCancellation() const { return TransactionKind == TransactionCode::Cancellation; }
+  // A monoline policy has no rating option.
+  bool IsMonoline() const { return FixedOptionSwitch == PolicyType::Monoline; }
+  bool IsPackage() const { return FixedOptionSwitch > PolicyType::Monoline; }
   // Nothing can be printed on paper, and no minimum premium is treated specially unless the operator says so.
   bool IsRestrictedMode() const;
 };

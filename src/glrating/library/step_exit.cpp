@@ -84,9 +84,10 @@ std::string AwaitProgramDisk(Session& session, Coverage row) {
   const std::string directory = session.State.Paths.Program.Text();
   for (;;) {
     if (const auto program = ProgramOfIdFile(session.Machine.Files, directory + "ID", row)) return *program;
-    session.Screen.Tables.MarkupText('Z') = row == Coverage::PolicyLevel ? "Quorvanta" : CoverageName(row);
-    session.Screen.Tables.MarkupText('Y') = directory;
-    session.ClearAndCallScreenDriver(Field::ProgramNotInstalled, {}, {.KeyLabel1 = Field::PressReturn});
+    session.Screen.Tables.MarkupText(Insert::ProgramCoverage) =
+        row == Coverage::PolicyLevel ? "Quorvanta" : CoverageName(row);
+    session.Screen.Tables.MarkupText(Insert::ProgramDirectory) = directory;
+    session.TellAfresh(Field::ProgramNotInstalled, {.KeyLabel1 = Field::PressReturn});
     if (session.Screen.Answer() == EditKeys::CtrlC.Text()) throw ProgramEnd{1};
   }
 }

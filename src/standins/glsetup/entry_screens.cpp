@@ -50,12 +50,21 @@ FieldRow LimitLevels(const gl::GlSharedState& state, gl::Subline subline) {
 }
 
 void DefineMarkupTexts(ScreenTables& screens) {
-  const std::pair<char, std::string_view> texts[] = {
-      {'A', "BI/PD"},           {'a', "Aggregate"}, {'b', "Bodily Injury"},   {'d', "Deleting"},
-      {'e', "Saving"},          {'f', "Loading"},   {'o', "Each Occurrence"}, {'p', "Property Damage"},
-      {'w', "Combined Single"}, {'x', "Premium"},   {'y', "Minimum Premium"},
+  using gl::Insert;
+  const std::pair<Insert, std::string_view> texts[] = {
+      {Insert::BothDeductibles, "BI/PD"},
+      {Insert::Aggregate, "Aggregate"},
+      {Insert::BodilyInjury, "Bodily Injury"},
+      {Insert::Deleting, "Deleting"},
+      {Insert::Saving, "Saving"},
+      {Insert::Loading, "Loading"},
+      {Insert::EachOccurrence, "Each Occurrence"},
+      {Insert::PropertyDamage, "Property Damage"},
+      {Insert::CombinedSingle, "Combined Single"},
+      {Insert::Premium, "Premium"},
+      {Insert::MinimumPremium, "Minimum Premium"},
   };
-  for (const auto& [letter, text] : texts) screens.MarkupText(letter) = text;
+  for (const auto& [insert, text] : texts) screens.MarkupText(insert) = text;
 }
 
 void DefineHints(ScreenTables& screens) {

@@ -213,8 +213,8 @@ Manual ReadManual(const TableFile& rules, const TableFile& state_pages) {
   ReadPremiumBaseFactors(state_pages, tables.PremiumBaseFactorTable);
 
   tables.Factor4SublineBits = tables.Factor4MinimumBits = Flags<Subline>::All();
-  tables.Factor8Selector = 1;
-  tables.ZeroExposureSwitch = 1;
+  tables.Factor8Selector = gl::BoundFactorItem::RateAdjustment;
+  tables.ZeroExposureSwitch = gl::ZeroExposureMinimum::Charged;
   tables.RoundRateSwitch = true;
   tables.ReductionSwitch = settings.YesOrNo("rate reduction");
   tables.ThirdChainSwitch = true;

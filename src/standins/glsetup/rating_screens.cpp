@@ -124,10 +124,10 @@ void FillWorksheetTexts(gl::ReportTexts& texts) {
 }
 
 void DefineRatingScreens(ScreenTables& screens) {
-  screens.MarkupText('c') = "Occurrence/Aggregate Limits";
-  screens.MarkupText('s') = "BI and PD Limits";
-  screens.MarkupText('g') = " Rating Worksheet";
-  screens.MarkupText('h') = "Development";
+  screens.MarkupText(gl::Insert::OccurrenceLimits) = "Occurrence/Aggregate Limits";
+  screens.MarkupText(gl::Insert::SplitLimits) = "BI and PD Limits";
+  screens.MarkupText(gl::Insert::WorksheetTitle) = " Rating Worksheet";
+  screens.MarkupText(gl::Insert::Development) = "Development";
   DefineOutputScreens(screens);
   DefineMiscCoverageScreens(screens);
   DefineOverrideScreens(screens);

@@ -57,7 +57,7 @@ void TakePolicy(const Policy& policy, GlSharedState& state) {
   state.FreshRatesSwitch = texts.HasRpAp() ? 0 : -1;  // -1 is true to the set-up program
   state.PolicyDates = {texts.InceptionDate, texts.HasRpAp() ? texts.EffectiveDate : texts.InceptionDate,
                        texts.TermFactor};
-  state.FixedOptionSwitch = static_cast<std::int16_t>(std::clamp(texts.PolicyType, 1, 4));
+  state.FixedOptionSwitch = static_cast<gl::PolicyType>(std::clamp(texts.PolicyType, 1, 4));
   state.HeadingInsured = texts.InsuredName;
   state.HeadingPolicyNumber = texts.PolicyNumber;
 }
