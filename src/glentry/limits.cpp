@@ -51,6 +51,9 @@ void SwapLimitsWithCurrent(gl::GlCoverage& coverage, Subline subline, LimitSetti
   std::swap(coverage.LimitFactorTableByForm[subline], current.SplitFactors);
 }
 
+// Who asks for the limits: a subline that is being added, the first subline of a coverage, or the limits field.
+enum class Asker { NewSubline, NewCoverage, LimitsField };
+
 // One of the up to four amounts of a subline's limits.
 struct SubLimit {
   Insert GroupName;
@@ -58,6 +61,7 @@ struct SubLimit {
   LimitsList List;
   std::int16_t& Amount;
   gl::LimitChoice& Choice;
+  Asker AskedBy;
 };
 
 void NameSubLimit(Session& session, const SubLimit& limit) {
@@ -82,8 +86,8 @@ void ChooseSubLimit(Session& session, const SubLimit& limit, bool came_back) {
 
 void TypeSubLimit(Session& session, const SubLimit& limit) {
   if (limit.Choice.Mark != JustChosen || limit.Choice.Listed != Lookup::Missing) return;
-  const bool typed_before = FindInLimitsList(limit.List, limit.Amount).Listed == Lookup::Missing;
-  float dollars = typed_before ? static_cast<float>(limit.Amount * Thousand) : 0;
+  // Only the limits field offers the amount that stands; a subline being added starts from none.
+  float dollars = limit.AskedBy == Asker::LimitsField ? static_cast<float>(limit.Amount * Thousand) : 0;
   NameSubLimit(session, limit);
   if (Ask(session, Field::TypedLimit, dollars, {.LowerLimit = Thousand, .UpperLimit = 32'000'000.0F})) {
     limit.Amount = ToInt16(dollars / Thousand);
@@ -104,7 +108,7 @@ void CheckOrder(Session& session, const gl::LimitPair& amounts) {
   session.Screen.SetAnswer(KeyToken1);
 }
 
-void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, int number) {
+void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, int number, Asker asker) {
   if (number > 0 && !current.IsSplit()) return;
   const gl::StepTables& steps = session.State.Steps;
   gl::LimitGroup& group = At(session.State.LimitsTable[subline], number);
@@ -113,9 +117,9 @@ void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, in
                       : number == 0      ? Insert::BodilyInjury
                                          : Insert::PropertyDamage;
   const SubLimit first{
-      name, Insert::EachOccurrence, {gl::FirstLimitAmounts(steps, group), Thousand}, amounts.First, group.First};
-  const SubLimit second{
-      name, Insert::Aggregate, {gl::SecondLimitAmounts(steps, group), Thousand}, amounts.Second, group.Second};
+      name, Insert::EachOccurrence, {gl::FirstLimitAmounts(steps, group), Thousand}, amounts.First, group.First, asker};
+  const SubLimit second{name,           Insert::Aggregate, {gl::SecondLimitAmounts(steps, group), Thousand},
+                        amounts.Second, group.Second,      asker};
   RunSteps(session.Screen, {[&] { AskSubLimit(session, first); }, [&] { AskSubLimit(session, second); },
                             [&] { CheckOrder(session, amounts); }});
 }
@@ -177,25 +181,25 @@ void ShareLimits(GlSharedState& state, Subline subline, LimitSettings& current) 
 }
 
 // With `for_coverage` the subline settles the form of the limits, and their amounts for the others too.
-void AskSublineLimits(Session& session, Subline subline, bool for_coverage) {
+void AskSublineLimits(Session& session, Subline subline, bool for_coverage, Asker asker) {
   SetSublineTitle(session, subline);
   LimitSettings current = LimitsOf(session.State, subline);
-  RunSteps(session.Screen,
-           {[&] {
-              if (for_coverage) Ask(session, Field::LimitForm, current.Form);
-            },
-            [&] { AskLimitGroup(session, subline, current, 0); }, [&] { AskLimitGroup(session, subline, current, 1); },
-            [&] { AskMissingFactors(session, subline, current); },
-            [&] {
-              if (for_coverage) ShareLimits(session.State, subline, current);
-            }});
+  RunSteps(session.Screen, {[&] {
+                              if (for_coverage) Ask(session, Field::LimitForm, current.Form);
+                            },
+                            [&] { AskLimitGroup(session, subline, current, 0, asker); },
+                            [&] { AskLimitGroup(session, subline, current, 1, asker); },
+                            [&] { AskMissingFactors(session, subline, current); },
+                            [&] {
+                              if (for_coverage) ShareLimits(session.State, subline, current);
+                            }});
   SwapLimitsWithCurrent(session.State, subline, current);
 }
 
-bool AskLimits(Session& session, Subline subline, bool for_coverage, bool with_products) {
-  Steps steps{[&] { AskSublineLimits(session, subline, for_coverage); }};
+bool AskLimits(Session& session, Subline subline, Asker asker, bool with_products) {
+  Steps steps{[&] { AskSublineLimits(session, subline, asker != Asker::NewSubline, asker); }};
   if (subline == Subline::Premises && with_products) {
-    steps.emplace_back([&] { AskSublineLimits(session, Subline::Products, false); });
+    steps.emplace_back([&] { AskSublineLimits(session, Subline::Products, false, asker); });
   }
   return RunSteps(session.Screen, steps);
 }
@@ -207,7 +211,8 @@ void SublineLimitsDialogue(Session& session, Subline subline) {
   // Once the subline has lines, its limits are changed on the coverage screen, where the lines are rated again.
   if (!IsLineEmpty(policy.SublineStatus[subline])) return;
   const bool is_first = std::ranges::all_of(policy.SublineStatus, gl::IsLineEmpty);
-  AskLimits(session, subline, is_first, IsLineEmpty(policy.SublineStatus[Subline::Products]));
+  AskLimits(session, subline, is_first ? Asker::NewCoverage : Asker::NewSubline,
+            IsLineEmpty(policy.SublineStatus[Subline::Products]));
 }
 
 bool ChangeLimits(Session& session) {
@@ -219,7 +224,7 @@ bool ChangeLimits(Session& session) {
   const gl::GlCoverage before = state;
   state.PolicyIntegers.PremisesLimits = state.PolicyIntegers.ProductsLimits = {};
   // Products need their factors even without lines, since any premises line may bring one.
-  if (!AskLimits(session, *first, true, true)) {
+  if (!AskLimits(session, *first, Asker::LimitsField, true)) {
     static_cast<gl::GlCoverage&>(state) = before;
     return false;
   }

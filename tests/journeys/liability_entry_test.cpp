@@ -493,6 +493,39 @@ TEST_F(LiabilityEntry, LimitsThatTheTablesLackTakeTheOperatorsFactors) {
               AllOf(Shows("$32,000,000/$32,000,000"), Shows("Total Premium $5,900")));  // 2.50 x 4 x 500 + 900
 }
 
+// Going back to a limit typed as Other: a new coverage offers no amount, the limits field the amount so far, in
+// dollars (500 thousand x 1000).
+TEST_F(LiabilityEntry, OnlyTheLimitsFieldOffersTheAmountSoFarWhenOneIsTyped) {
+  const auto offered = [&] {
+    const Snapshot screen = clerk.Screen();
+    return screen.Row(screen.Cursor().Row);
+  };
+  StartCoverage();
+  clerk.Choose("Premises and Operations");
+  clerk.Choose("Combined Single Limit");
+  clerk.Choose("Other");
+  clerk.Answer("Each Occurrence limit", "750,000");
+  clerk.Press("Aggregate limit", F1);
+  clerk.See("Enter the Each Occurrence limit");
+  EXPECT_EQ(offered(), "?");
+
+  clerk.Press(F1);
+  clerk.Choose("$500,000");
+  clerk.Choose("$1,000,000");
+  clerk.Choose("No Deductible");
+  clerk.Choose("No Deductible");
+  EnterClass(clerk);
+  RateNewCoverage(clerk);
+  clerk.Press(F2);
+  clerk.Choose("Limits of Liability");
+  clerk.Choose("Combined Single Limit");
+  clerk.Choose("$500,000");
+  clerk.Press("Aggregate limit", F1);
+  clerk.Choose("Other");
+  clerk.See("Enter the Each Occurrence limit");
+  EXPECT_EQ(offered(), "? 500000");
+}
+
 TEST_F(LiabilityEntry, NewLimitsAndANewDeductibleRateTheLinesAgain) {
   Quote();
   clerk.Choose("Limits of Liability");
