@@ -150,6 +150,7 @@ void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& curr
     return;
 
   for (const int level : {1, 2, 3}) {
+    // Against the stored factor, signed, so that an override that the operator leaves as it was stays one.
     const float factor = OverrideSign(factors[level], stored(level));
     if (current.IsSplit()) {
       std::ranges::fill(current.SplitFactors[level], factor);

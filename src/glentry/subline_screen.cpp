@@ -77,6 +77,7 @@ bool ChangeField(Session& session, Subline subline, SublineField field) {
     case SublineField::DeductibleFactors:
       return ChangeDeductibleFactors(session, subline);
     case SublineField::EnterLines:
+      // Any line entered or changed marks the field, not only a change in the number of lines, or it would go unrated.
       SetSublineTitle(session, subline);
       return EnterSublineLines(session, subline);
     case SublineField::DeleteLine:
