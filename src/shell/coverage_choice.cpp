@@ -107,13 +107,14 @@ bool TakeCoverage(Shell& shell, Coverage coverage) {
     StartFerrowind(shell);
     return false;
   }
-  if (!CheckPrintable(shell, coverage) || !CheckRatesEndorsements(shell, coverage, revision) ||
-      !CheckSameKind(shell, coverage, revision)) {
-    return false;
-  }
+  if (!CheckPrintable(shell, coverage) || !CheckRatesEndorsements(shell, coverage, revision)) return false;
 
   RatingKind& pending = shell.Policy.Coverages[coverage].Pending;
   pending = revision.Kind();
+  if (!CheckSameKind(shell, coverage, revision)) {
+    pending = RatingKind::None;
+    return false;
+  }
   if (!CheckPolicyLevelKind(shell, pending)) return false;  // It stays pending, and runs after the next one chosen.
   if (!CheckEndorsementOption(shell, coverage, revision)) {
     pending = RatingKind::None;

@@ -118,7 +118,10 @@ void SwitchRateDate(Shell& shell) {
 }
 
 void DeleteUnlessEndorsing(Shell& shell) {
-  if (shell.Has(Mode::Endorse)) return Tell(shell.Screen, Field::CallLineToDelete);
+  if (shell.Has(Mode::Endorse)) {
+    shell.HandOff.RunMode = RunMode::Interactive;
+    return Tell(shell.Screen, Field::CallLineToDelete);
+  }
   DeleteCoverage(shell);
 }
 
@@ -194,6 +197,7 @@ void RunCoverageMenu(Shell& shell, Page first, Page second) {
 
 void SelectCoverage(Shell& shell) {
   const PolicyTexts& texts = shell.Policy.Texts;
+  // Save Policy only saves, so it hands nothing to the host.
   if (texts.IsZozadureDuveza() && !shell.HasAny(Mode::PrintTotalsOnly, Mode::DelayedInterface, Mode::SavePolicy)) {
     HandOverZozadureDuveza(shell);
   }

@@ -40,6 +40,7 @@ void StartAtFirstPending(const CoverageTable& table, HandOff& hand_off) {
   hand_off.CoverageScope = CoverageScope::TotalsOnly;
 }
 
+// Save Policy only saves, so it starts no coordinator either.
 bool NeedsLinePrograms(const ModeFlags& flags) {
   return !flags.HasAny(Mode::PrintTotalsOnly, Mode::FillInForms, Mode::ImmediateInterface, Mode::DelayedInterface,
                        Mode::PolicyCustomerUtilities, Mode::PolicyKorvelUtilities, Mode::DravimaxDataEntry,

@@ -299,6 +299,13 @@ TEST_F(PolicySteps, CoverageThatCannotBeRatedIsRefused) {
   EXPECT_THAT(machine_.ScreenText(), HasSubstr("to select a Simplified PMF Revision."));
   EXPECT_TRUE(table_[Crime].IsPending());
   EXPECT_EQ(shell_.Screen.Tables.MarkupText('y'), "Policy");
+
+  // That mark goes once the coverage is refused for its kind, or the next start would take it along.
+  table_[Crime].Rated = RatingKind::Simplified;
+  ListRevision(Crime, "N01-95");
+  machine_.Type(Return);
+  EXPECT_FALSE(TakeCoverage(shell_, Crime) || table_[Crime].IsPending());
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr("a Simplified coverage with a Non-Simplified revision"));
 }
 
 TEST_F(PolicySteps, WholePolicyPassLeavesOutWhatItCannotRate) {
@@ -348,6 +355,13 @@ TEST_F(PolicySteps, DeletingACoverageTakesOnlyItsOwnFilesAndPremiums) {
   EXPECT_FALSE(table_.Has(Crime));
   EXPECT_EQ(policy_.Groups[Group::Crime].Adjustment, 0);
   EXPECT_TRUE(machine_.Files.Exists("C:CNY00042"));
+
+  // An endorsement deletes nothing here: the coverage's own program, run by the operator, does it.
+  hand_off_.Flags.Set(Mode::Endorse);
+  hand_off_.RunMode = RunMode::Rate;
+  Run({SelectCoverage}, "7" + Return + F2);
+  EXPECT_THAT(machine_.Seen(), HasSubstr("Call line to delete entire"));
+  EXPECT_EQ(hand_off_.RunMode, RunMode::Interactive);
 }
 
 }  // namespace
