@@ -1,6 +1,5 @@
 #include "experience/line_menu.h"
 
-#include <array>
 #include <string>
 
 #include "experience/modification.h"
@@ -90,14 +89,12 @@ void EnterLine(Session& session, const LineEntry& entry, PolicyStateList& states
                     [&] { ScheduleRatingStep(session, entry); }, [&] { Calculate(session, states); }});
 }
 
-// The current policy's inception, then those of the experience years.
-std::array<std::string, 4> LineDates(const ExperienceLine& line) {
-  return {line.Current.Date, line.Years[Year::Latest].Policy.Date, line.Years[Year::SecondLatest].Policy.Date,
-          line.Years[Year::ThirdLatest].Policy.Date};
-}
-
 bool ConfirmRenewal(Screen& screen, const ExperienceLine& line) {
-  for (char letter = 'W'; const std::string& date : LineDates(line)) screen.Tables.MarkupText(letter++) = date;
+  ScreenTables& tables = screen.Tables;
+  tables.MarkupText(Insert::CurrentEffectiveDate) = line.Current.Date;
+  tables.MarkupText(Insert::LatestEffectiveDate) = line.Years[Year::Latest].Policy.Date;
+  tables.MarkupText(Insert::SecondLatestEffectiveDate) = line.Years[Year::SecondLatest].Policy.Date;
+  tables.MarkupText(Insert::ThirdLatestEffectiveDate) = line.Years[Year::ThirdLatest].Policy.Date;
   YesOrNo answer = YesOrNo::Unanswered;
   ShowTitleAndScreen(screen, Field::ConfirmRenewal, answer, {.KeyLabel1 = Field::RenewalDates});
   return answer == YesOrNo::Yes;

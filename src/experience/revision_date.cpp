@@ -130,8 +130,8 @@ void ChangeRevisionDate(Machine& machine, Screen& screen, const WorkRecord& work
   const bool shared =
       work.Options.IsNetworked() && work.Options.UsesLocks() && IsNetworkDrive(machine, work.Drives.Program);
   if (shared && !sole_use.Take()) {
-    screen.Tables.MarkupText('Y') = "CHANGE REVISION DATE";
-    screen.Tables.MarkupText('Z') = "QV";
+    screen.Tables.MarkupText(Insert::BusyFunction) = "CHANGE REVISION DATE";
+    screen.Tables.MarkupText(Insert::BusyProgram) = "QV";
     ShowTitleAndScreen(screen, Field::Inaccessible, {}, {.KeyLabel1 = Field::PressReturn});
     screen.SetAnswer(KeyToken1);
     return;

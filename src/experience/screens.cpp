@@ -15,9 +15,14 @@ using enum FieldKind;
 using enum FieldFlag;
 
 // Those that differ from the suite's standard texts.
-constexpr std::pair<char, std::string_view> MarkupTexts[] = {
-    {'c', "Claims Made"}, {'d', "Date"},   {'e', "Experience"}, {'f', "Experience Rating"},
-    {'l', "Line"},        {'p', "Policy"}, {'t', "Type"},
+constexpr std::pair<Insert, std::string_view> MarkupTexts[] = {
+    {Insert::ClaimsMade, "Claims Made"},
+    {Insert::Date, "Date"},
+    {Insert::Experience, "Experience"},
+    {Insert::ExperienceRating, "Experience Rating"},
+    {Insert::Line, "Line"},
+    {Insert::Policy, "Policy"},
+    {Insert::Type, "Type"},
 };
 
 const std::vector<std::string> YesNoItems{"Yes", "No"};
@@ -177,7 +182,7 @@ void LoadScreenFields(ScreenTables& tables) {
 }  // namespace
 
 void SetUpScreens(ScreenTables& tables) {
-  for (const auto& [letter, text] : MarkupTexts) tables.MarkupText(letter) = text;
+  for (const auto& [insert, text] : MarkupTexts) tables.MarkupText(insert) = text;
   LoadScreenFields(tables);
 }
 
@@ -200,7 +205,7 @@ void AskAt(Screen& screen, int row, int column, Field field, const Variable& var
 }
 
 void ShowMessage(Screen& screen, Field message, std::string_view subject) {
-  screen.Tables.MarkupText('z') = subject;
+  screen.Tables.MarkupText(Insert::Subject) = subject;
   ShowTitleAndScreen(screen, message, {}, {.KeyLabel1 = Field::PressReturn});
 }
 

@@ -61,6 +61,26 @@ enum class Field {
   Credibility = 146,
 };
 
+// The markup inserts that the program sets. A renewal is confirmed with the effective dates of the current policy and
+// of its experience years.
+enum class Insert : char {
+  CurrentEffectiveDate = 'W',
+  LatestEffectiveDate = 'X',
+  SecondLatestEffectiveDate = 'Y',
+  ThirdLatestEffectiveDate = 'Z',
+  BusyFunction = 'Y',  // What is inaccessible while someone else holds the plans.
+  BusyProgram = 'Z',   // What they are using.
+  Subject = 'z',       // What a message is about: a coverage or a state.
+  // The words in which the program's screens differ from the suite's.
+  ClaimsMade = 'c',
+  Date = 'd',
+  Experience = 'e',
+  ExperienceRating = 'f',
+  Line = 'l',  // The heading of the menu of lines.
+  Policy = 'p',
+  Type = 't',
+};
+
 inline constexpr std::string_view StandardAnswerPrefix = "? ";
 inline constexpr float LargestAmount = 1e8F;  // Of an exposure, a premium or a loss.
 

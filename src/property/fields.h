@@ -1,4 +1,5 @@
-// The coordinator's numbered screens, messages and key labels. Their texts and kinds are in screens.cpp.
+// The coordinator's numbered screens, messages and key labels, and the markup inserts that it sets. Their texts and
+// kinds are in screens.cpp.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,14 @@ enum class Field : std::int16_t {
   MustChooseRevision = 94,
   NotRatedYet = 98,
   TooManyRevisions = 101,
+};
+
+enum class Insert : char {
+  Line = 'Z',          // The line whose states a menu offers.
+  Subject = 'Z',       // What a message is about: a state, a state's line, a kind of revision.
+  RevisionKind = 'z',  // Whose revisions the revision menu offers.
+  ProgramDisk = 'z',   // The disk on which a program that was not found is to be loaded.
+  UnratedLine = 's',   // The line that cannot be printed before it is rated.
 };
 
 }  // namespace qv::property

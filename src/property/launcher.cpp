@@ -154,7 +154,7 @@ void Launch(Coordinator& coordinator, std::string_view launch_code, const std::f
       coordinator.Installation.Options.SwapsProgramDisks() && !coordinator.HandOff.SeeksProgramOnce();
   do {
     hosted ? HandToHost(coordinator, program) : TryStart(coordinator, program);
-    screen.Tables.MarkupText('z') = screen.State.ScreenTitle;
+    screen.Tables.MarkupText(Insert::ProgramDisk) = screen.State.ScreenTitle;
     Tell(screen, Field::ProgramNotFound);
     if (screen.Back()) {
       CancelStart(coordinator);

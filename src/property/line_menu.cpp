@@ -86,7 +86,7 @@ bool MayRun(Coordinator& coordinator, Coverage line) {
     return false;
   }
   if (coordinator.Has(Mode::PrintCoverage) && !coordinator.Policy.Coverages.Has(line)) {
-    screen.Tables.MarkupText('s') = LineName(line);
+    screen.Tables.MarkupText(Insert::UnratedLine) = LineName(line);
     Tell(screen, Field::NotRatedYet);
     return false;
   }

@@ -25,7 +25,7 @@ void ShowPrintItem(Console& console, int index, std::string_view name, bool chos
 // Until F1 or F2.
 void AskStatesToPrint(Screen& screen, Coverage line, const std::vector<int>& states, PrintChoice& choice) {
   screen.Tables.Row(Field::StatesToPrint).Count = Length(states) + 1;
-  screen.Tables.MarkupText('Z') = LineName(line);
+  screen.Tables.MarkupText(Insert::Line) = LineName(line);
   for (;;) {
     screen.ShowScreenTitle();
     ShowPrintItem(screen.Console(), 0, "Entire Coverage", choice.Entire);

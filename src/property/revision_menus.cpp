@@ -18,7 +18,7 @@ std::optional<std::size_t> AskRevision(Screen& screen, std::string_view title, s
     Tell(screen, Field::NoRevisionsLoaded, name);
     return std::nullopt;
   }
-  screen.Tables.MarkupText('z') = name;
+  screen.Tables.MarkupText(Insert::RevisionKind) = name;
   screen.State.ScreenTitle = title;
   const auto chosen = AskItem(screen, Field::Revision, std::move(items), current, Field::Unlabelled);
   screen.State.ScreenTitle = ProgramTitle;
@@ -55,7 +55,7 @@ void ChangeOneState(Coordinator& coordinator, const std::function<bool(int)>& ch
   const Coverage line = coordinator.Line();
   const std::vector<int> states = StatesWhere([&](int state) { return coordinator.States[state].Involves(line); });
   for (;;) {
-    coordinator.Screen.Tables.MarkupText('Z') = LineName(line);
+    coordinator.Screen.Tables.MarkupText(Insert::Line) = LineName(line);
     const std::optional<int> state = AskState(coordinator.Screen, Field::StateToRevise, states);
     if (!state || change(*state)) return;
   }

@@ -95,7 +95,7 @@ void ShowStandby(Screen& screen, std::string_view title) {
 }
 
 void Tell(Screen& screen, Field message, std::string_view subject) {
-  screen.Tables.MarkupText('Z') = subject;
+  screen.Tables.MarkupText(Insert::Subject) = subject;
   screen.ShowScreenTitle();
   screen.DriveScreen(message, {}, {.KeyLabel1 = Field::Continue});
 }

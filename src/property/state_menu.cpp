@@ -120,7 +120,7 @@ int AskStateItem(Coordinator& coordinator, std::span<const int> page, const Stat
   Screen& screen = coordinator.Screen;
   screen.Tables.Row(Field::SelectStates).SetItems(std::move(items));
   screen.Tables.Row(Field::SelectStates).Positions = std::move(positions);
-  screen.Tables.MarkupText('Z') = LineName(coordinator.Line());
+  screen.Tables.MarkupText(Insert::Line) = LineName(coordinator.Line());
   int item = 0;
   screen.DriveScreen(Field::SelectStates, item,
                      {.KeyLabel2 = chosen.empty() ? Field::WhenDone : Field::ToProcess,

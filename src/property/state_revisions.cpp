@@ -80,7 +80,7 @@ bool CheckStateRevisions(Coordinator& coordinator, int state, const StateRevisio
     // A renewal of the whole policy has no menu on which to choose another.
     screen.ShowScreenTitle();
     for (const Coverage row : lacking) {
-      screen.Tables.MarkupText('Z') = RowName(state, row);
+      screen.Tables.MarkupText(Insert::Subject) = RowName(state, row);
       screen.DriveScreen(Field::NoEligibleRevisions, {}, {.KeyLabel1 = Field::Continue});
     }
   } else {
@@ -94,7 +94,7 @@ void TellRevisionsToChoose(Screen& screen, int state, const std::vector<Coverage
   if (rows.empty()) return;
   screen.ShowScreenTitle();
   for (const Coverage row : rows) {
-    screen.Tables.MarkupText('Z') = RowName(state, row);
+    screen.Tables.MarkupText(Insert::Subject) = RowName(state, row);
     screen.DriveScreen(Field::MustChooseRevision);
   }
   screen.DriveScreen(Field::UseChangeRevision, {}, {.KeyLabel1 = Field::Continue});
