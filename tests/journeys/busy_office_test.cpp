@@ -19,14 +19,21 @@ using testing::UnorderedElementsAreArray;
 
 constexpr std::string_view WorkDrives = "EFGHIJKL";
 
-void BackToMainMenu(Operator& clerk) {
-  for (int screens = 0; screens < 5 && !HoldsText(clerk.Screen(), "Login Operator"); ++screens) clerk.Press(F1);
+// From the list of saved policies that this item showed, back to the main menu. Whether a search came before the list
+// depends on how many policies the other desks have stored by then; where the search's list has been emptied, the
+// search is shown again at once.
+void BackToMainMenu(Operator& clerk, std::string_view item) {
+  if (HoldsText(clerk.Screen(), "Select Policy to")) clerk.Press(F1);
+  if (HoldsText(clerk.Screen(), "Enter Search Key")) clerk.Press(F1);
+  if (AsksForDrive(item)) clerk.Press("Drive to", F1);
+  clerk.Press("Pull Policy", F1);
+  clerk.See("Login Operator");
 }
 
 void Store(Operator& clerk, const std::string& insured) {
   StartNewPolicy(clerk, {.Insured = insured});
-  LeaveCoverageMenu(clerk);
-  LeavePolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
 struct SharedPolicy {
@@ -34,12 +41,13 @@ struct SharedPolicy {
   std::atomic<int> MostOpen = 0;
 
   void Visit(Operator& clerk) {
-    ChooseSavedPolicy(clerk, "Pull Policy", "Everybody");
-    if (!HoldsText(clerk.Screen(), "Save Policy")) return BackToMainMenu(clerk);  // It is busy.
+    ChooseSavedPolicy(clerk, "Pull Policy", "Everybody", SavedPolicies::FewOrMany);
+    // It is busy, or else the policy menu is open.
+    if (HoldsText(clerk.Screen(), "Select Policy to Pull")) return BackToMainMenu(clerk, "Pull Policy");
     MostOpen = std::max(MostOpen.load(), ++OpenNow);
     clerk.Choose("Save Policy");
     --OpenNow;
-    LeavePolicy(clerk);
+    LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
   }
 };
 
@@ -49,15 +57,15 @@ void WorkADay(Operator& clerk, const std::string& desk, SharedPolicy& shared) {
   Store(clerk, desk + " First");
   Store(clerk, desk + " Doomed");
   shared.Visit(clerk);
-  ChooseSavedPolicy(clerk, "Pull Policy", desk + " First");
+  ChooseSavedPolicy(clerk, "Pull Policy", desk + " First", SavedPolicies::FewOrMany);
   clerk.Choose("Change Policy Information");
   clerk.Choose("Insured");
   clerk.Answer("Name and Address", desk + " Renamed");
   clerk.Press(F2);
   clerk.Press("Information to Change", F2);
-  LeavePolicy(clerk);
-  ChooseSavedPolicy(clerk, "Delete Policy", desk + " Doomed");
-  BackToMainMenu(clerk);
+  LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
+  ChooseSavedPolicy(clerk, "Delete Policy", desk + " Doomed", SavedPolicies::FewOrMany);
+  BackToMainMenu(clerk, "Delete Policy");
   Store(clerk, desk + " Latest");
   shared.Visit(clerk);
   clerk.Press("Exit Quorvanta", F2);

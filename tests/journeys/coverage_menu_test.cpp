@@ -45,8 +45,8 @@ TEST(CoverageMenuJourney, EndorsementDateRatesKeepAFacilityCoverageWithItsFacili
   EXPECT_THAT(clerk.Screen(), Shows("2 - Facility Auto F01-95 01/01/95"));
   clerk.Press("Select Coverage", F2);
   clerk.Answer("Annual Premium", "90");
-  LeaveCoverageMenu(clerk);
-  LeavePolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 
   PullPolicy(clerk, "Acme");
   clerk.Choose("Endorse");
@@ -106,7 +106,7 @@ TEST(CoverageMenuJourney, FerrowindRatesAuditsAndPrintsWorkersCompensation) {
   clerk.Choose("Workers' Compensation");
   run_interface();
   clerk.See("General Liability");  // Back on the page that it was started from.
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::Second);
 
   clerk.Choose("Audit");
   clerk.Press("Effective Date of Audit", "040198");

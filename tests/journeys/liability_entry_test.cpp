@@ -60,7 +60,7 @@ class LiabilityEntry : public testing::Test {
   // From the coverage screen to the same, half a year later.
   void Endorse() {
     clerk.Press("Target Premium", F2);
-    LeaveCoverageMenu(clerk);
+    LeaveCoverageMenu(clerk, CoveragePage::First);
     clerk.Choose("Endorse");
     clerk.Press("Effective Date", "100197");
     clerk.Answer("Pro Rata Factor", ".5");
@@ -125,7 +125,7 @@ TEST_F(LiabilityEntry, AFirstQuoteFromTheBannerToThePrintedPolicy) {
   clerk.Press("Target Premium", F2);
   clerk.Press("For Next Page", F3);
   EXPECT_THAT(clerk.Screen(), Shows("General Liability $2200.00"));
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::Second);
   const std::size_t printed_before = office.Printed().size();
   clerk.Choose("Print Entire Policy");
   clerk.Choose("Detailed Printout");
@@ -183,7 +183,7 @@ TEST_F(LiabilityEntry, AClassIsFoundByAWordOrTakenWithoutAnEntry) {
   clerk.Press("No more classes", Return);
   clerk.Press("Page 2", F1);
   clerk.Press("8 14010 Hardware Stores", "8" + Return);
-  PassLineQuestions(clerk);
+  PassLineQuestions(clerk, gl::Subline::Premises);
   clerk.Choose("No");
 
   clerk.Answer(ClassPrompt, "77777");
@@ -320,7 +320,7 @@ TEST_F(LiabilityEntry, AnEndorsementDeletesAndReinstatesALine) {
 
   clerk.Press(F2);
   clerk.Press("Target Premium", F2);
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
   clerk.Choose("Requote Coverage");
   Reopen();
   OpenSubline();
@@ -365,7 +365,7 @@ TEST_F(LiabilityEntry, ADeletedLinesNumberAndRecordsAreNotUsedAgain) {
   clerk.Press("Delete line 1", F3);
   clerk.Choose("Review and Add Classes");
   EnterClass(clerk, {.Code = "11010"});
-  EnterClass(clerk, {.Code = "61510", .Amount = "10000"});
+  EnterClass(clerk, {.Code = "61510", .Amount = "10000", .OffersProducts = false});
   clerk.Press(ClassPrompt, F2);
 
   // 450 for the products line that is left, (1.75 + .36) x 500, and offices at 48 x 1.25 x 1.25 x 10.
@@ -392,7 +392,7 @@ TEST_F(LiabilityEntry, AProductsLineThatWasTakenBackCanBeAddedAfterAll) {
   StartPremises(clerk);
   EnterClass(clerk);
   clerk.Press(ClassPrompt, F1 + Return);
-  PassLineQuestions(clerk);
+  PassLineQuestions(clerk, gl::Subline::Premises);
   clerk.Choose("No");
   clerk.Press(ClassPrompt, F1);
   EnterClass(clerk);
@@ -430,7 +430,7 @@ TEST_F(LiabilityEntry, LinesLeftBeforeTheFirstRatingAreTakenUpAgain) {
 }
 
 TEST_F(LiabilityEntry, ProductsAddedAfterAChangeToUnlistedLimitsHaveTheirFactors) {
-  Quote({{.Code = "61510", .Amount = "10000"}});  // Offices have no products.
+  Quote({{.Code = "61510", .Amount = "10000", .OffersProducts = false}});  // Offices have no products.
   clerk.Choose("Limits of Liability");
   clerk.Choose("Combined Single Limit");
   clerk.Choose("$500,000");
@@ -439,7 +439,7 @@ TEST_F(LiabilityEntry, ProductsAddedAfterAChangeToUnlistedLimitsHaveTheirFactors
   for (int factor = 0; factor < 6; ++factor) clerk.Answer("Classes of table", "2");
   OpenSubline();
   clerk.Choose("Review and Add Classes");
-  EnterClass(clerk, {.Code = "61510", .Amount = "10000"});
+  EnterClass(clerk, {.Code = "61510", .Amount = "10000", .OffersProducts = false});
   EnterClass(clerk);
   clerk.Press(ClassPrompt, F2);
   EXPECT_THAT(Worksheet(), Shows("Total Premium $4,300"));  // (60 x 10 + 2.50 x 500 + .60 x 500) x 2
@@ -453,7 +453,7 @@ TEST_F(LiabilityEntry, OwnersAndContractorsSplitsALargeCostAndStandsAlone) {
   clerk.Choose("$1,000,000");
   clerk.Choose("No Deductible");
   clerk.Answer(ClassPrompt, "16291");
-  PassLineQuestions(clerk, {.Amount = "1500000"});
+  PassLineQuestions(clerk, gl::Subline::OwnersContractors, {.Amount = "1500000"});
   clerk.Press("amount above 1000000", F1);
   clerk.Press("? 1500000", Return);
   clerk.Answer("? .8", "2");
@@ -582,7 +582,7 @@ TEST_F(LiabilityEntry, TransitionBoundsAndTheMedicalPaymentsDeductionReachThePre
   StartCoverage();
   StartPremises(clerk);
   clerk.Answer(ClassPrompt, "45040");
-  PassLineQuestions(clerk, {.Amount = "200000"});
+  PassLineQuestions(clerk, gl::Subline::Premises, {.Amount = "200000"});
   clerk.Choose("Yes");
   clerk.Answer("Old Premium Base", "100000");
   clerk.Press("? .75", Return);

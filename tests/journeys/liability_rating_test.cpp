@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/layout.h"
@@ -42,10 +44,16 @@ class LiabilityRating : public testing::Test {
     RateNewCoverage(clerk);
   }
 
-  // From the output menu to the shell's policy menu.
-  static void LeaveLiability(Operator& clerk) {
-    for (int screens = 0; screens < 5 && !HoldsText(clerk.Screen(), "Select Coverage"); ++screens) clerk.Press(F2);
-    LeaveCoverageMenu(clerk);
+  // The entry program's screens that F2 leaves for the one behind them.
+  static constexpr std::string_view OutputMenu = "Select a Worksheet Option";
+  static constexpr std::string_view LineScreen = "Premium Base Period";
+  static constexpr std::string_view SublineScreen = "Review and Add Classes";
+  static constexpr std::string_view CoverageScreen = "Package Modification";
+
+  // Leaves these screens in turn, the last of them for the shell, and goes on to the shell's policy menu.
+  static void LeaveLiability(Operator& clerk, std::initializer_list<std::string_view> screens) {
+    for (const std::string_view screen : screens) clerk.Press(screen, F2);
+    LeaveCoverageMenu(clerk, CoveragePage::First);
   }
 
   static void RateAgain(Operator& clerk) {
@@ -88,7 +96,7 @@ TEST_F(LiabilityRating, WorksheetLineFileAndPolicyAgree) {
   EXPECT_THAT(clerk.Screen(), AllOf(Shows("Premises/Ops (334) 1750 210 $1,750"),
                                     Shows("Prod/Com Ops (336) 450 150 $450"), Shows("Total Premium $2,200")));
   clerk.Press(Return);
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
 
   const Policy policy = StoredPolicy();
   EXPECT_THAT(Liability(policy.Annual), ElementsAre(2200, 1750, 450, 0));
@@ -107,14 +115,14 @@ TEST_F(LiabilityRating, AnEntirePolicyIsPrintedUnattendedAfterAnotherCoverage) {
   clerk.Choose("Property");
   clerk.Answer("Annual Premium", "1000");
   AddLiability(clerk, {{}});
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   const Policy before = StoredPolicy();
 
   clerk.Choose("Print Entire Policy");
   clerk.Choose("Condensed Printout");
   clerk.Choose("Delay Printout");
   clerk.Press(F2);
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
   clerk.Choose("Delayed Printouts");
   clerk.Choose("Print to Printer");
   clerk.Press("of Copies", Return);
@@ -126,7 +134,7 @@ TEST_F(LiabilityRating, AnEntirePolicyIsPrintedUnattendedAfterAnotherCoverage) {
 
 TEST_F(LiabilityRating, AnEndorsementACancellationAndAReinstatementAreProRated) {
   Operator clerk = Quote({{}, {.Code = "11010", .Amount = "200000"}});  // 1750, 450, 350 and 72
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   clerk.Choose("Endorse");
   clerk.Press("Effective Date", "100197");
   clerk.Answer("Pro Rata Factor", ".5");
@@ -150,7 +158,7 @@ TEST_F(LiabilityRating, AnEndorsementACancellationAndAReinstatementAreProRated) 
   clerk.Answer("Annual Premium", "99.6");
   clerk.Press("? 50", F2);
   clerk.Press("priced by hand", F2);
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, LineScreen, SublineScreen, CoverageScreen});
   EXPECT_THAT(OfEachLine(Stored::ProRatedPremium), ElementsAre(350, 0, -175, 0));
   EXPECT_THAT(Liability(StoredPolicy().RpAp), ElementsAre(225, 175, 0, 50));
   EXPECT_THAT(Liability(StoredPolicy().Annual), ElementsAre(3072, 2450, 522, 100));
@@ -186,7 +194,7 @@ TEST_F(LiabilityRating, AnOverriddenLossCostStandsUntilRecalculated) {
   clerk.Answer("new RMF", "2");
   clerk.Press("$5250", F2);
   clerk.Press("Figures to Override", F2);
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {LineScreen, SublineScreen, CoverageScreen});
 
   RateAgain(clerk);
   EXPECT_THAT(OfEachLine(Stored::LossCost), ElementsAre(-3, 0.5F));
@@ -203,7 +211,7 @@ TEST_F(LiabilityRating, AnOverriddenLossCostStandsUntilRecalculated) {
 
 TEST_F(LiabilityRating, ASublineBelowItsMinimumIsChargedItOnOneLine) {
   // The third pair falls across the end of the first batch.
-  Operator clerk = Quote({{.Code = "61510", .Amount = "10000"},    // 48 x 1.25 x 1.25 x 10 = 750
+  Operator clerk = Quote({{.Code = "61510", .Amount = "10000", .OffersProducts = false},  // 48 x 1.25 x 1.25 x 10 = 750
                           {.Code = "10220", .Amount = "20000"},    // 1.50 x 1.40 x 20 = 42; .48 x 1.30 x 20 = 12
                           {.Code = "11010", .Amount = "20000"},    // 35 and 7
                           {.Code = "14010", .Amount = "20000"}});  // 70 and 18
@@ -211,7 +219,7 @@ TEST_F(LiabilityRating, ASublineBelowItsMinimumIsChargedItOnOneLine) {
   EXPECT_THAT(PrintWorksheet(clerk, office),
               AllOf(Shows("Premises/Ops (334) 897 210 $897"), Shows("Prod/Com Ops (336) 37 150 $150 MP"),
                     Shows("Total Premium $1,047")));
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {CoverageScreen});
   EXPECT_THAT(OfEachLine(Stored::FinalPremium), ElementsAre(750, 42, 0, 35, 150, 70, 0));
 
   const std::string once = LineFile();
@@ -224,8 +232,9 @@ TEST_F(LiabilityRating, EachMultiplierAndTheReductionApplyOnce) {
   office.Replace("multipliers.txt", "1.25     | 1.20     | 1.25       | 1.00", "1.25 | 1.20 | 1.25 | 1.10");
   office.Replace("liability/NY.txt", "rate reduction | no", "rate reduction | yes");
   // The record for every territory is in hand when the city's own is wanted.
-  Operator clerk = Quote({{.Code = "61510"}, {.Code = "61510", .Territory = "Territory Code 001"}});
-  LeaveLiability(clerk);
+  Operator clerk = Quote({{.Code = "61510", .OffersProducts = false},
+                          {.Code = "61510", .Territory = "Territory Code 001", .OffersProducts = false}});
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   RateAgain(clerk);
   // 48 x 1.25 x .995 = 59.7, and 96 x 1.50 x .995 = 143.28.
   EXPECT_THAT(OfEachLine(Stored::Rate), ElementsAre(59.7F, 143));
@@ -245,7 +254,7 @@ TEST_F(LiabilityRating, SplitLimitsAndAMemoOutliveTheRun) {
   RateNewCoverage(clerk);
   clerk.Choose("Attach Memo");
   clerk.Answer("Memo", std::string(80, '-') + "Seen by the underwriter");
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
 
   clerk.Choose("Print Entire Policy");
   clerk.Choose("Detailed Printout");
@@ -257,8 +266,8 @@ TEST_F(LiabilityRating, SplitLimitsAndAMemoOutliveTheRun) {
 }
 
 TEST_F(LiabilityRating, WithoutItsMultiplierALineIsRatedAtItsLossCost) {
-  Operator clerk = Quote({{.Code = "61510", .Amount = "10000"}});
-  LeaveLiability(clerk);
+  Operator clerk = Quote({{.Code = "61510", .Amount = "10000", .OffersProducts = false}});
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   const char* const file = R"(C:\LOSSCOST\NYEM0796.LCM)";
   std::string multipliers = office.Read(file);
   const auto requote = [&] {
@@ -284,7 +293,7 @@ TEST_F(LiabilityRating, WithoutItsMultiplierALineIsRatedAtItsLossCost) {
 
 TEST_F(LiabilityRating, ALineThatCannotBeRatedIsReportedAndTheRestGoesOn) {
   Operator clerk = Quote();
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   std::string lines = LineFile();
   PutInt16(lines, 640 + 23, 9);  // The premises line's basis code.
   office.Write(R"(P:\POLICIES\GNY00001)", lines);
@@ -299,7 +308,7 @@ TEST_F(LiabilityRating, ALineThatCannotBeRatedIsReportedAndTheRestGoesOn) {
 
 TEST_F(LiabilityRating, WhereProgramDisksAreChangedTheIdFileNamesTheWayBack) {
   Operator clerk = Quote();
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   std::string work = office.Read("W:QVWORK");
   PutInt16(work, 1, 1);
   office.Write("W:QVWORK", work);
@@ -342,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(LiabilitySurcharge, IsTheFirstMiscellaneousLineOfAnUnattendedRun) {
   const SurchargeCase& test = GetParam();
   Operator clerk = Quote({{.Amount = "501000", .Territory = test.Territory}}, {.State = test.State});
-  LeaveLiability(clerk);
+  LeaveLiability(clerk, {OutputMenu, CoverageScreen});
   clerk.Choose("Requote Policy");
   clerk.Choose("Coverage Totals");
   clerk.Press(F2);

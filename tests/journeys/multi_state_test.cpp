@@ -263,7 +263,7 @@ TEST_F(StateProgram, AlsoServesASingleStateAndStartsTheNextLinesProgram) {
     clerk.See("It rates nothing");
     clerk.Answer("Annual Premium", premium);
   }
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
   CancelAtHalfTerm(clerk);
   EXPECT_THAT(office_.Read("W:QV.PRT"), Shows("Total Premium $600.00 $300.00"));
 }

@@ -50,7 +50,7 @@ void OpenSavedPolicies(Operator& clerk, std::string_view item) {
   clerk.Press(Return);
   clerk.Choose("Saved Policy");
   clerk.Choose(item);
-  if (HoldsText(clerk.Screen(), "Drive to")) clerk.Press(Return);
+  if (AsksForDrive(item)) clerk.Press("Drive to", Return);
 }
 
 void PullAcme(Operator& clerk) {
@@ -215,9 +215,9 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
       StartNewPolicy(clerk, {.Insured = insured, .Inception = inception});
       clerk.Choose("Property");
       clerk.Answer("Annual Premium", "1000");
-      LeaveCoverageMenu(clerk);
+      LeaveCoverageMenu(clerk, CoveragePage::First);
       office_.Write((job_.WorksLocally ? "L:" : Area) + ("_NO0000" + std::to_string(++id)) + ".TXT", insured);
-      LeavePolicy(clerk);
+      LeavePolicy(clerk, OpenedFrom::MainMenu);
     }
     clerk.Press(F2);
     CopyTree(office_.Root(), Pristine());
@@ -257,8 +257,13 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
   // The same operator starts again, leaves the policy that may still be open, and pulls each one that is listed.
   Holdings Recover() {
     Operator clerk = office_.Start({});
-    if (HoldsText(clerk.Screen(), "Q U O R V A N T A")) clerk.Press(Return);
-    for (int screens = 0; screens < 8 && !HoldsText(clerk.Screen(), "Login Operator"); ++screens) clerk.Press(F2);
+    // The fault decides whether the shell starts afresh or in the policy that it had open.
+    if (HoldsText(clerk.Screen(), "Q U O R V A N T A")) {
+      clerk.Press(Return);
+    } else {
+      LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
+    }
+    clerk.See("Login Operator");
     clerk.Choose("Saved Policy");
 
     int line = 0;

@@ -33,8 +33,8 @@ void RateProperty(Operator& clerk, std::string_view premium) {
 void StoreAndPullPropertyPolicy(Operator& clerk, std::string_view premium) {
   StartNewPolicy(clerk);
   RateProperty(clerk, premium);
-  LeaveCoverageMenu(clerk);
-  LeavePolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
   PullPolicy(clerk, "Acme");
 }
 
@@ -53,7 +53,7 @@ TEST(PolicyJourney, NewPolicyIsRatedPrintedForLaterAndStored) {
   clerk.Choose("Delay Printout");
   clerk.Choose("Delay Printout");
   clerk.Press(F2);
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 
   const std::string slot = office.Read("S:QVDF");
   EXPECT_EQ(Mid(slot, 15, 68), R"(Acme Hardware                 "00001          Q   NY  04/01/97 00001)");
@@ -103,7 +103,7 @@ TEST(PolicyJourney, EveryValueComesBackAfterARestart) {
   clerk.Press(F2);
   clerk.Press(F2);
   clerk.Choose("Save Policy");
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
   clerk.Press(F2);
 
   Operator later = office.StartShell();
@@ -202,7 +202,7 @@ TEST(PolicyJourney, MinimumPremiumAndItsEndorsementOnEveryDestination) {
   expect_everywhere(AllOf(Shows("Property $350.00 $51.00"), Shows("Total Premium $350.00 $51.00")));
 
   // Taken up again on another day, it keeps those figures.
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
   EXPECT_EQ(Stored(office).Texts.TransactionCode, TransactionCode::ContinuingEndorsement);
   PullPolicy(clerk, "Acme");
   clerk.Choose("Endorse");
@@ -232,10 +232,11 @@ TEST(PolicyJourney, F1LeadsBackFromEveryActionAndChangesNothing) {
   StoreAndPullPropertyPolicy(clerk, "1000");
   clerk.Choose("Save Policy");
   const Policy quoted = Stored(office);
-  for (int item = 1; item <= 22; ++item) {
+  for (int item = 1; const auto& [name, screen] : PolicyMenuScreens) {
     clerk.Answer("Print Entire Policy", std::to_string(item));
-    for (int screens = 0; screens < 3 && !HoldsText(clerk.Screen(), "22 - Save Policy"); ++screens) clerk.Press(F1);
-    ASSERT_THAT(clerk.Screen(), Shows("22 - Save Policy")) << "item " << item;
+    if (!screen.empty()) clerk.Press(screen, F1);
+    ASSERT_THAT(clerk.Screen(), Shows("22 - Save Policy")) << "item " << item << ", " << name;
+    ++item;
   }
   Policy after = Stored(office);
   after.Texts.Transfer = quoted.Texts.Transfer;  // Delayed Interface asks nothing.

@@ -18,14 +18,14 @@ using testing::Not;
 
 void SavePolicy(Operator& clerk, const PolicyOutline& outline, std::string_view status = {}) {
   StartNewPolicy(clerk, outline);
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
   if (!status.empty()) {
     clerk.Choose("Change Policy Information");
     clerk.Choose("Policy Status");
     clerk.Choose(status);
     clerk.Press("Information to Change", F2);
   }
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
 void SelectAll(Operator& clerk) {
@@ -103,7 +103,7 @@ TEST(SelectionUtility, MovesOnlyWhatItCouldCopy) {
   colleague.Choose("Assign Policy Number");
   colleague.Answer("Policy Number", "GL-1");
   colleague.Choose("Issue");
-  LeavePolicy(colleague);
+  LeavePolicy(colleague, OpenedFrom::SavedPolicyMenu);
   PullPolicy(colleague, "Busy");
 
   clerk.Choose("Move the Selected");
@@ -118,7 +118,7 @@ TEST(SelectionUtility, MovesOnlyWhatItCouldCopy) {
   Operator other = branch.StartShell();
   for (const char* name : {"Acme", "Delta", "Native"}) {
     PullPolicy(other, name);
-    LeavePolicy(other);
+    LeavePolicy(other, OpenedFrom::SavedPolicyMenu);
   }
 }
 

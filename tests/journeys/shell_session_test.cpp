@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <regex>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "policystore/policy_file.h"
 #include "support/office.h"
@@ -37,7 +39,7 @@ std::string HandOffLine(Office& office, int number) {
 // Leaves the operator at the policy menu.
 void EnterPolicy(Operator& clerk) {
   StartNewPolicy(clerk);
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
 }
 
 TEST(ShellSession, AnOperatorMustLogInToWritePolicies) {
@@ -73,7 +75,7 @@ TEST(ShellSession, AnOperatorMustLogInToWritePolicies) {
   clerk.Press("not installed", Return);
   clerk.Choose("Immediate Interface");
   clerk.Press("no access", Return);
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 
   clerk.Choose("Logout Operator");
   clerk.Press("Q U O R V A N T A", Return);
@@ -154,7 +156,7 @@ TEST(ShellSession, AFacilityRatingThatCameToNothingLeavesBothKindsToChooseFrom) 
     // Only the program that ought to start is there to be started.
     const auto rate = [&](std::string_view kind, std::string_view revision, std::string_view program) {
       office.Link(program, "placeholder");
-      if (!HoldsText(clerk.Screen(), "General Liability")) clerk.Press("Next Page", F3);
+      clerk.Press("Next Page", F3);
       clerk.Choose(line.Coverage);
       clerk.Choose(kind);
       clerk.Choose(revision);
@@ -175,8 +177,8 @@ TEST(ShellSession, CopyAllOpensTheCatalogBeforeEachSearchForAPolicyFile) {
   Operator clerk = office.StartShell();
   for (const std::string insured : {"Acme", "Birch"}) {
     StartNewPolicy(clerk, {.Insured = insured});
-    LeaveCoverageMenu(clerk);
-    LeavePolicy(clerk);
+    LeaveCoverageMenu(clerk, CoveragePage::First);
+    LeavePolicy(clerk, OpenedFrom::MainMenu);
   }
   clerk.Press("Select", F2);
   EXPECT_EQ(clerk.ExitStatus(), 0);
@@ -252,7 +254,7 @@ TEST(ShellSession, ARefusedCancellationLeavesThePolicyAsItWas) {
   office.AddRow("revisions.txt", "revisions", "NY | crime | s01-97 | 01/01/97 | 01/01/97 | FILECHK.EXE |");
   Operator clerk = office.StartShell();
   EnterPolicy(clerk);
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 
   const FileSystem files(office.Root());
   const ShellPolicyFile stored(files, "P:\\POLICIES\\", "00001");
@@ -272,11 +274,30 @@ TEST(ShellSession, ARefusedCancellationLeavesThePolicyAsItWas) {
   EXPECT_EQ(stored.Read().value().Texts, rated.Texts);
 }
 
-// Presses F1 until the screen shows `menu`, which must not take long.
-void BackTo(Operator& clerk, std::string_view menu) {
-  for (int presses = 0; presses < 8 && !HoldsText(clerk.Screen(), menu); ++presses) clerk.Press(F1);
-  clerk.See(menu);
+// Opens each item of the menu by its number, and leaves the screen that it opens with F1.
+void OpenAndLeaveEachItem(Operator& clerk, const std::vector<ItemScreen>& items, std::string_view last_item) {
+  for (int item = 1; const auto& [name, screen] : items) {
+    SCOPED_TRACE(name);
+    clerk.Answer("What do you want to do?", std::to_string(item++));
+    if (!screen.empty()) clerk.Press(screen, F1);
+    clerk.See(last_item);
+  }
 }
+
+const std::vector<ItemScreen> MainMenuScreens = {
+    {"Login Operator", "Enter Operator ID"},
+    {"Install System", "stands in for the installation program"},
+    {"New Policy", "Enter Insured's Name and Address"},
+    {"Saved Policy", "1 - Pull Policy"},
+    {"Create Forms", "The forms product is not installed."},
+    {"Mainframe Communications", "The communications product is not installed."},
+    {"Delayed Printouts", "No Delayed Printout found on disk"},
+    {"Queue Manager", "The queue manager is not installed."},
+    {"Production Report", "The production report is not installed."},
+    {"Customer Utilities", "This product is not installed."},
+    {"Korvel Utilities", "This product is not installed."},
+    {"Logout Operator", "Q U O R V A N T A"},
+};
 
 TEST(ShellSession, F1LeadsBackFromEveryItemOfTheMenus) {
   Office office;
@@ -285,16 +306,10 @@ TEST(ShellSession, F1LeadsBackFromEveryItemOfTheMenus) {
   StartNewPolicy(clerk);
   clerk.Choose("Crime");
   clerk.Press("not installed", Return);
-  LeaveCoverageMenu(clerk);
-  for (int item = 1; item <= 22; ++item) {
-    clerk.Answer("What do you want to do?", std::to_string(item));
-    BackTo(clerk, "22 - Save Policy");
-  }
-  LeavePolicy(clerk);
-  for (int item = 1; item <= 12; ++item) {
-    clerk.Answer("What do you want to do?", std::to_string(item));
-    BackTo(clerk, "12 - Logout Operator");
-  }
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  OpenAndLeaveEachItem(clerk, PolicyMenuScreens, "22 - Save Policy");
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+  OpenAndLeaveEachItem(clerk, MainMenuScreens, "12 - Logout Operator");
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(Placeholder, AnswersForEveryFunctionThatIsNotOurs) {
     clerk.Press("is not installed", Return);
   }
   StartNewPolicy(clerk);
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
   for (const char* item : {"Fill in Forms", "Immediate Interface", "Dravimax Data Entry"}) {
     clerk.Choose(item);
     clerk.Press("is not installed", Return);
@@ -160,7 +160,7 @@ TEST(Placeholder, NamesTheCoverageThatAPassHasReached) {
   RateNewCoverage(clerk);
   clerk.Press(F2);
   clerk.Press("Item to Change", F2);
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
 
   office.Link("C:VEHICLES.EEX", "placeholder");  // The automobile program has since been taken away.
   clerk.Choose("Print Entire Policy");

@@ -23,8 +23,8 @@ constexpr const char* FirstPolicyFile = R"(P:\POLICIES\RGN00001)";
 
 void StorePolicy(Operator& clerk, const PolicyOutline& outline) {
   StartNewPolicy(clerk, outline);
-  LeaveCoverageMenu(clerk);
-  LeavePolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
 // From the policy menu and back to it.
@@ -59,7 +59,7 @@ TEST(StoredPolicies, WorkOnALocalDriveComesHomePackedOrStaysOpen) {
   StartNewPolicy(clerk);
   clerk.Choose("Property");
   clerk.Answer("Annual Premium", "1000");
-  LeaveCoverageMenu(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
   for (int print = 0; print < 2; ++print) {
     clerk.Choose("Print Policy Totals Only");
     clerk.Choose("Print to Printer");
@@ -68,7 +68,7 @@ TEST(StoredPolicies, WorkOnALocalDriveComesHomePackedOrStaysOpen) {
   const std::vector<std::string> loose_files = office.List("L:");
   ASSERT_GT(loose_files.size(), 1U);
   EXPECT_THAT(office.List(Area), IsEmpty());
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
 
   PullPolicy(clerk, "Acme");
   RenameInsured(clerk, "Zenith Tools");
@@ -83,7 +83,7 @@ TEST(StoredPolicies, WorkOnALocalDriveComesHomePackedOrStaysOpen) {
 
   fs::permissions(office.Path(FirstPolicyFile), fs::perms::owner_all);
   clerk.Choose("Save Policy");
-  LeavePolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
   EXPECT_THAT(office.List("L:"), IsEmpty());
   EXPECT_THAT(office.List(Area), ElementsAre("RGN00001"));
   EXPECT_EQ(TrimRight(DecodePolicy(office.Read(FirstPolicyFile)).Texts.InsuredName), "Zenith Tools");

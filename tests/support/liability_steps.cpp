@@ -3,7 +3,7 @@
 namespace qv {
 
 void ChooseLiability(Operator& clerk) {
-  if (!HoldsText(clerk.Screen(), "General Liability")) clerk.Press("For Next Page", F3);
+  clerk.Press("For Next Page", F3);
   clerk.Choose("General Liability");
 }
 
@@ -24,19 +24,23 @@ void StartPremises(Operator& clerk, std::string_view occurrence, std::string_vie
   clerk.Choose("No Deductible");
 }
 
-void PassLineQuestions(Operator& clerk, const ClassOutline& line) {
+void PassLineQuestions(Operator& clerk, gl::Subline subline, const ClassOutline& line) {
   clerk.Press("Increased Limits Table", Return);
   clerk.Press("Location Number", Return);
   clerk.Press("Tax Location Code", Return);
-  if (HoldsText(clerk.Screen(), "Select the Territory")) clerk.Choose(line.Territory);
-  if (HoldsText(clerk.Screen(), "Select the Period")) clerk.Press(Return);
+  if (subline == gl::Subline::Premises) {
+    clerk.See("Select the Territory");
+    clerk.Choose(line.Territory);
+    clerk.Press("Select the Period", Return);
+  }
   clerk.Answer("Amount of Premium Base", line.Amount);
 }
 
 void EnterClass(Operator& clerk, const ClassOutline& line) {
   clerk.Answer("Code Number or Search Key", line.Code);
-  PassLineQuestions(clerk, line);
-  if (!HoldsText(clerk.Screen(), "of this class too?")) return;
+  PassLineQuestions(clerk, gl::Subline::Premises, line);
+  if (!line.OffersProducts) return;
+  clerk.See("of this class too?");
   clerk.Choose("Yes");
   clerk.Press("Increased Limits Table for products", Return);
   clerk.Press("Amount of Premium Base", Return);
