@@ -15,15 +15,13 @@ using enum FieldKind;
 using enum FieldFlag;
 
 // Those that differ from the suite's standard texts.
-constexpr std::pair<Insert, std::string_view> MarkupTexts[] = {
-    {Insert::ClaimsMade, "Claims Made"},
-    {Insert::Date, "Date"},
-    {Insert::Experience, "Experience"},
-    {Insert::ExperienceRating, "Experience Rating"},
-    {Insert::Line, "Line"},
-    {Insert::Policy, "Policy"},
-    {Insert::Type, "Type"},
-};
+constexpr std::pair<Insert, std::string_view> MarkupTexts[] = {{Insert::ClaimsMade, "Claims Made"},
+                                                               {Insert::Date, "Date"},
+                                                               {Insert::Experience, "Experience"},
+                                                               {Insert::ExperienceRating, "Experience Rating"},
+                                                               {Insert::Line, "Line"},
+                                                               {Insert::Policy, "Policy"},
+                                                               {Insert::Type, "Type"}};
 
 const std::vector<std::string> YesNoItems{"Yes", "No"};
 
