@@ -235,6 +235,8 @@ bool ChangeLimits(Session& session) {
     changed = ValueChanged(LimitsOf(state, subline), LimitsOf(before, subline), changed);
   }
   SetRecomputeBit(state.ControlIntegers.GlobalRecompute, Factor::IncreasedLimits, changed);
+  SetRecomputeBit(state.ControlIntegers.SublineRecompute[*first], Factor::IncreasedLimits,
+                  ValueChanged(LimitsOf(state, *first), LimitsOf(before, *first)));
   return changed;
 }
 
