@@ -19,7 +19,7 @@ namespace {
 float ProRataFactor(const PolicyTexts& texts) {
   const int inception = DateNumber(texts.InceptionDate);
   const int term = DateNumber(texts.ExpirationDate) - inception;
-  if (term == 0) return 1;
+  if (term == 0) return 1;  // A term of no days is left whole, rather than divided by nothing.
   return Round3(1.0F - static_cast<float>(DateNumber(texts.EffectiveDate) - inception) / static_cast<float>(term));
 }
 
@@ -78,6 +78,7 @@ bool SettleFactor(Shell& shell) {
     if (!texts.IsCancelled()) return false;
   }
   if (texts.IsCancelled()) return AskCancellationFactor(shell.Screen, texts);
+  // Any other transaction is pro rata, and says so: a method left from a cancellation would misname its factor.
   SetMethod(texts, CancellationMethod::ProRata);
   return AskTransactionFactor(shell.Screen, texts, texts.Method, OfferOf(texts));
 }
@@ -96,6 +97,7 @@ void SettleTermFactor(Shell& shell) {
   const ModeFlags& flags = shell.HandOff.Flags;
   if (!IsMidTermAction(flags) && !RatesAfresh(flags) && !flags.HasAny(Mode::Redate, Mode::NewPolicyEntry)) return;
 
+  // The effective date needs no check here: the dates step holds it within the term and asks again at once.
   PolicyTexts& texts = shell.Policy.Texts;
   if (!texts.HasRpAp() || IsAudit(flags)) {
     texts.TermFactor = 1;

@@ -119,9 +119,12 @@ TEST_F(PolicySteps, NewEndorsementStartsFromNothingEvenRightAfterAnother) {
   for (const TransactionCode earlier : {TransactionCode::ContinuingEndorsement, TransactionCode::NewEndorsement}) {
     HaveEndorsement();
     texts_.TransactionCode = earlier;
+    texts_.Method = CancellationMethod::ShortRate;          // Left by a cancellation since reinstated.
     Begin(Endorse, "010296" + Return + "100195" + Return);  // The first date is a day past the term.
     EXPECT_THAT(machine_.Seen(), HasSubstr("Invalid Date"));
+    EXPECT_THAT(machine_.Seen(), HasSubstr("Enter Pro Rata Factor\n\n? .252"));
     EXPECT_EQ(texts_.TermFactor, 0.252F);  // 92 / 365
+    EXPECT_EQ(texts_.Method, CancellationMethod::ProRata);
     EXPECT_EQ(texts_.TransactionSequence, 4);
     EXPECT_EQ(texts_.PriorCoverages, (FlagWord{0, 5}));
     EXPECT_EQ(policy_.RpAp, PremiumSlots{});
