@@ -68,9 +68,8 @@ bool ReturnToArea(Shell& shell, const StoredPolicy& policy) {
 }
 
 // On the local drive, or made on the policy work drive for want of a path file.
-bool MayBeAway(const Shell& shell, const StoredPolicy& policy) {
-  return policy.Directory == shell.Installation.Drives.LocalPolicyWork ||
-         !shell.Machine.Files.Exists(PathFilePath(policy.CatalogDirectory));
+bool MayBeAway(const FileSystem& files, const Drives& drives, const StoredPolicy& policy) {
+  return policy.Directory == drives.LocalPolicyWork || !files.Exists(PathFilePath(policy.CatalogDirectory));
 }
 
 // What was saved away from home is lost unless it gets there, so not even an error may end the work on it.
@@ -163,7 +162,7 @@ void DiscardNewPolicy(Shell& shell) {
 bool PutPolicyBack(Shell& shell) {
   const StoredPolicy policy = OpenPolicy(shell);
   PackOnLeaving(shell, policy);
-  if (!MayBeAway(shell, policy)) {
+  if (!MayBeAway(shell.Machine.Files, shell.Installation.Drives, policy)) {
     ReturnToArea(shell, policy);
   } else if (!ReturnOrStayOpen(shell, policy)) {
     return false;
