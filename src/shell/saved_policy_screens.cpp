@@ -65,7 +65,7 @@ std::string AskDrive(Shell& shell, std::string_view direction, std::string_view 
 
 // Copy All reads loose policies from one directory, so neither our own catalog nor one with storage areas will do.
 bool CanBeCopiedWhole(const Shell& shell, std::string_view directory) {
-  return !IsSameDirectory(shell, directory, shell.Installation.Drives.System) &&
+  return !IsSameDirectory(shell.Machine.Files, directory, shell.Installation.Drives.System) &&
          !shell.Machine.Files.Exists(PathFilePath(directory));
 }
 
@@ -125,7 +125,8 @@ std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
 
     do {
       directories.Target = AskTargetDrive(shell);
-    } while (!directories.Target.empty() && IsSameDirectory(shell, directories.Source, directories.Target));
+    } while (!directories.Target.empty() &&
+             IsSameDirectory(shell.Machine.Files, directories.Source, directories.Target));
     if (directories.Target.empty()) continue;
     if (!PickTargetArea(shell, directories.Target)) return std::nullopt;
     shell.Screen.State.ScreenTitle += " to " + directories.Target;
