@@ -83,7 +83,7 @@ PullOutcome ActOnListedPolicy(Shell& shell, CatalogDirectories& directories, std
 }
 
 PullOutcome WorkThroughList(Shell& shell, CatalogDirectories& directories, const PolicyKeys& keys) {
-  RecordList list = PolicyCatalog(shell, directories.Source, keys);
+  RecordList list = PolicyCatalog(shell.Errors, shell.Machine.Files, directories.Source, keys);
   if (shell.Has(Mode::ListToPrinter)) {
     PrintPolicyCatalog(shell, list);
     shell.Screen.SetAnswer(KeyToken2);
@@ -142,7 +142,7 @@ PullOutcome CarryOutMenuItem(Shell& shell) {
     } else if (const PullOutcome outcome = SearchAndList(shell, *directories); outcome != PullOutcome::None) {
       return outcome;
     }
-    if (!shell.Screen.Back() || !AsksForDrives(shell)) break;
+    if (!shell.Screen.Back() || !AsksForDrives(shell.HandOff.Flags)) break;
   }
   return PullOutcome::None;
 }
