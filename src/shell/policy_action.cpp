@@ -96,7 +96,7 @@ void FinishRating(Shell& shell) {
 
 void BackOut(Shell& shell) {
   TransactionCode& code = shell.Policy.Texts.TransactionCode;
-  if (!AbandonTransaction(shell) && shell.Has(Mode::Cancel) && shell.Has(Mode::SavedPolicy)) {
+  if (!AbandonTransaction(shell.Policy, shell.Session) && shell.Has(Mode::Cancel) && shell.Has(Mode::SavedPolicy)) {
     // A program has run since the choice, and the code is all that can be taken back.
     shell.HandOff.Flags.Clear(Mode::Cancel);
     if (code == TransactionCode::Cancellation) {
@@ -119,7 +119,7 @@ bool WalkFrom(Shell& shell, Stage first) {
                    [&] { return IsRefused(shell); });
 
   if (IsRefused(shell)) {
-    if (shell.Has(Mode::Cancel)) AbandonTransaction(shell);
+    if (shell.Has(Mode::Cancel)) AbandonTransaction(shell.Policy, shell.Session);
   } else if (completed) {
     FinishRating(shell);
   } else if (is_new) {
