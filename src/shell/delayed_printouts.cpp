@@ -15,11 +15,13 @@ namespace {
 enum class Choice { None = 0, PrintToScreen = 1, PrintToPrinter = 2, Delete = 3 };
 enum class Confirmation { None = 0, Yes = 1, No = 2 };
 
-std::string DelayedPath(const Shell& shell) { return shell.Installation.Drives.Work + shell.HandOff.DelayedPrintFile; }
+std::string DelayedPath(const Drives& drives, const HandOff& hand_off) {
+  return drives.Work + hand_off.DelayedPrintFile;
+}
 
 void CopyPrintout(const Shell& shell, PrintDestination destination, TextOutput& output) {
   const std::string page_break = PageStyleFor(shell.Installation, destination).PageBreak;
-  std::string contents = shell.Machine.Files.ReadAll(DelayedPath(shell));
+  std::string contents = shell.Machine.Files.ReadAll(DelayedPath(shell.Installation.Drives, shell.HandOff));
   // Every report ends in this code, and the next one follows it.
   std::erase(contents, EndOfFileCode);
   for (TextInput input(std::move(contents)); !input.AtEnd();) {
@@ -66,7 +68,8 @@ bool IsSure(Screen& screen) {
 
 void DelayedPrintouts(Shell& shell) {
   Screen& screen = shell.Screen;
-  if (!shell.Machine.Files.Exists(DelayedPath(shell))) {
+  const std::string path = DelayedPath(shell.Installation.Drives, shell.HandOff);
+  if (!shell.Machine.Files.Exists(path)) {
     Tell(screen, Field::NoDelayedPrintout);
     return;
   }
@@ -79,7 +82,7 @@ void DelayedPrintouts(Shell& shell) {
       shell.Errors.WithRetry(Step::PrintDelayedPrintout,
                              [&] { choice == Choice::PrintToScreen ? PrintToScreen(shell) : PrintToPrinter(shell); });
     } else if (IsSure(screen)) {
-      shell.Machine.Files.Remove(DelayedPath(shell));
+      shell.Machine.Files.Remove(path);
       return;
     }
   }

@@ -16,8 +16,8 @@ constexpr int SystemQueueKind = 54;
 enum class Generation { First = 1, Second = 2 };
 enum class DravimaxFunction { None = 0, DataEntry = 1, ViewForms = 2 };
 
-bool IsInstalled(const Shell& shell, const std::string& program) {
-  return shell.Machine.Files.Exists(shell.Installation.Drives.Program + program);
+bool IsInstalled(const FileSystem& files, const Drives& drives, const std::string& program) {
+  return files.Exists(drives.Program + program);
 }
 
 FormsProduct DravimaxOne(const std::string& program) {
@@ -30,7 +30,7 @@ std::optional<FormsProduct> AskQueueManager(Shell& shell, const std::string& own
   std::vector<std::string> names;
   std::vector<FormsProduct> products;
   const auto offer = [&](std::string_view name, FormsProduct product) {
-    if (!IsInstalled(shell, product.Program)) return;
+    if (!IsInstalled(shell.Machine.Files, shell.Installation.Drives, product.Program)) return;
     names.emplace_back(name);
     products.push_back(std::move(product));
   };
@@ -70,8 +70,10 @@ std::optional<FormsProduct> AdmitToDravimaxTwo(Shell& shell, DravimaxFunction fu
 
 std::optional<FormsProduct> AskDataEntry(Shell& shell, const std::string& own_program) {
   Screen& screen = shell.Screen;
-  const bool has_second = IsInstalled(shell, DravimaxTwo().Program);
-  const bool has_both = has_second && IsInstalled(shell, own_program);
+  const FileSystem& files = shell.Machine.Files;
+  const Drives& drives = shell.Installation.Drives;
+  const bool has_second = IsInstalled(files, drives, DravimaxTwo().Program);
+  const bool has_both = has_second && IsInstalled(files, drives, own_program);
   Generation generation = has_second && !has_both ? Generation::Second : Generation::First;
   do {
     if (has_both) {

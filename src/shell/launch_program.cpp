@@ -31,14 +31,15 @@ void HandOverPassword(const Shell& shell) {
   WriteParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, hand_off);
 }
 
-std::string PathOf(const Shell& shell, std::string_view program_text) {
-  return shell.Installation.Drives.Program + FirstWord(program_text);
+std::string PathOf(const Drives& drives, std::string_view program_text) {
+  return drives.Program + FirstWord(program_text);
 }
 
 [[noreturn]] void StartDirectly(Shell& shell, std::string_view program_text) {
   HandOverPassword(shell);
   try {
-    shell.Machine.StartProgram(PathOf(shell, program_text), {.Arguments = ArgumentsOf(program_text)});
+    shell.Machine.StartProgram(PathOf(shell.Installation.Drives, program_text),
+                               {.Arguments = ArgumentsOf(program_text)});
   } catch (const RunError& error) {
     throw StartFailure(error);
   }
@@ -75,7 +76,7 @@ bool TryToStart(Shell& shell, std::string program_text) {
     LeaveForHost(shell, {WorkersCompensationCommand(shell.HandOff.Flags)});
     ExitToHost(shell);
   }
-  if (!shell.Machine.Files.Exists(PathOf(shell, program_text))) return ReportMissingProgram(shell);
+  if (!shell.Machine.Files.Exists(PathOf(shell.Installation.Drives, program_text))) return ReportMissingProgram(shell);
   LeaveForHost(shell, commands);
   // The locks stay, for the start that the host gives the shell afterwards.
   throw ProgramEnd{};

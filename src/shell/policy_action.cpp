@@ -66,13 +66,12 @@ bool HasCoverageToRun(const HandOff& hand_off) {
 }
 
 // The launcher has refused a pass over the whole policy, so there is nothing to print and nothing to save.
-bool IsRefused(const Shell& shell) {
-  return shell.Launch.Failed &&
-         shell.HasAny(Mode::Cancel, Mode::PrintEntirePolicy, Mode::RequotePolicy, Mode::RenewPolicy);
+bool IsRefused(const LaunchState& launch, const ModeFlags& flags) {
+  return launch.Failed && flags.HasAny(Mode::Cancel, Mode::PrintEntirePolicy, Mode::RequotePolicy, Mode::RenewPolicy);
 }
 
 void AfterRating(Shell& shell) {
-  if (IsRefused(shell)) return;
+  if (IsRefused(shell.Launch, shell.HandOff.Flags)) return;
   if (!std::exchange(shell.Launch.Failed, false)) PrintPolicyAfterRating(shell);
 }
 
@@ -96,7 +95,7 @@ void FinishRating(Shell& shell) {
 
 void BackOut(Shell& shell) {
   TransactionCode& code = shell.Policy.Texts.TransactionCode;
-  if (!AbandonTransaction(shell) && shell.Has(Mode::Cancel) && shell.Has(Mode::SavedPolicy)) {
+  if (!AbandonTransaction(shell.Policy, shell.Session) && shell.Has(Mode::Cancel) && shell.Has(Mode::SavedPolicy)) {
     // A program has run since the choice, and the code is all that can be taken back.
     shell.HandOff.Flags.Clear(Mode::Cancel);
     if (code == TransactionCode::Cancellation) {
@@ -116,10 +115,10 @@ bool WalkFrom(Shell& shell, Stage first) {
                    {[&] { DescribeNewPolicy(shell); }, [&] { AskDates(shell); }, [&] { AskTermFactor(shell); },
                     [&] { AskPrintOptions(shell); }, [&] { ContinueCoverageStep(shell); },
                     [&] { SettleRevisions(shell); }, [&] { SelectCoverage(shell); }, [&] { RateCoverages(shell); }},
-                   [&] { return IsRefused(shell); });
+                   [&] { return IsRefused(shell.Launch, shell.HandOff.Flags); });
 
-  if (IsRefused(shell)) {
-    if (shell.Has(Mode::Cancel)) AbandonTransaction(shell);
+  if (IsRefused(shell.Launch, shell.HandOff.Flags)) {
+    if (shell.Has(Mode::Cancel)) AbandonTransaction(shell.Policy, shell.Session);
   } else if (completed) {
     FinishRating(shell);
   } else if (is_new) {

@@ -102,7 +102,7 @@ void AskEffectiveDate(Shell& shell) {
 
   const std::optional<std::string> date = AskValidDate(shell.Screen, shell.Machine, EffectiveDateQuestion(shell));
   if (!date) return;
-  if (shell.Has(Mode::Endorse) && date == TextsBeforeAction(shell).EffectiveDate) {
+  if (shell.Has(Mode::Endorse) && date == TextsBeforeAction(shell.Policy, shell.Session).EffectiveDate) {
     AskEndorsementStatus(shell);
   } else if (shell.HasAny(Mode::Endorse, Mode::Cancel)) {
     NumberTransaction(shell);

@@ -106,12 +106,12 @@ void AskAction(Shell& shell) {
   AskHere(shell.Screen, Field::PolicyMenu, shell.HandOff.PolicyMenuChoice, {.KeyLabel2 = Field::WhenDone});
 }
 
-void ForgetAction(Shell& shell) {
-  shell.HandOff.ActionCode = ActionCode::None;
-  shell.HandOff.Flags.ClearRange(Mode::PrintEntirePolicy, Mode::Last);
-  shell.Session.BeforeAction.reset();
-  shell.Session.SetAside.reset();
-  shell.Session.ContinuesEndorsement = false;
+void ForgetAction(HandOff& hand_off, PolicySession& session) {
+  hand_off.ActionCode = ActionCode::None;
+  hand_off.Flags.ClearRange(Mode::PrintEntirePolicy, Mode::Last);
+  session.BeforeAction.reset();
+  session.SetAside.reset();
+  session.ContinuesEndorsement = false;
 }
 
 // A refusal is shown.
@@ -144,7 +144,7 @@ void StartFunction(Shell& shell, ActionCode function) {
 void PolicyMenu(Shell& shell) {
   HandOff& hand_off = shell.HandOff;
   for (;;) {
-    ForgetAction(shell);
+    ForgetAction(hand_off, shell.Session);
     AskAction(shell);
     if (shell.Screen.Back() || shell.Screen.Done()) return;
 

@@ -48,12 +48,11 @@ void AttachMemo(Screen& screen, std::string& memo) {
   screen.State.AnswerPrefix = prefix;
 }
 
-bool PrintsUnattended(const Shell& shell) {
-  const HandOff& hand_off = shell.HandOff;
-  if (shell.Has(Mode::Cancel)) return false;
-  if (hand_off.CoverageScope == CoverageScope::TotalsOnly) return !shell.Has(Mode::PrintTotalsOnly);
+bool PrintsUnattended(const HandOff& hand_off) {
+  if (hand_off.Flags.Has(Mode::Cancel)) return false;
+  if (hand_off.CoverageScope == CoverageScope::TotalsOnly) return !hand_off.Flags.Has(Mode::PrintTotalsOnly);
   return hand_off.CoverageScope == CoverageScope::AllCoverages && hand_off.PrintSections.Any() &&
-         !shell.Has(Mode::PrintCoverage);
+         !hand_off.Flags.Has(Mode::PrintCoverage);
 }
 
 void RunPrintMenu(Shell& shell) {
@@ -80,7 +79,7 @@ void RunPrintMenu(Shell& shell) {
 
 void PrintPolicyAfterRating(Shell& shell) {
   if (shell.HandOff.CoverageScope == CoverageScope::None) return;
-  if (!PrintsUnattended(shell)) return RunPrintMenu(shell);
+  if (!PrintsUnattended(shell.HandOff)) return RunPrintMenu(shell);
   shell.HandOff.ReportDestination = shell.HandOff.PrintDestination;
   PrintToDestination(shell);
 }

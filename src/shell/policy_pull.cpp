@@ -23,8 +23,9 @@ constexpr int OwnStatusCount = 6;
 
 // A new policy whose session was cut off has never been home: the local drive has the only copy.
 bool RecoverFromLocalDrive(Shell& shell, std::string_view home, std::string_view local) {
+  const FileSystem& files = shell.Machine.Files;
   const std::string& storage_id = shell.HandOff.StorageId;
-  const bool stranded = !HoldsPolicyFile(shell, home, storage_id) && HoldsPolicyFile(shell, local, storage_id);
+  const bool stranded = !HoldsPolicyFile(files, home, storage_id) && HoldsPolicyFile(files, local, storage_id);
   return !stranded || TransferOpenPolicy(shell, local, home);
 }
 
@@ -51,7 +52,7 @@ bool PullPolicy(Shell& shell) {
     Tell(shell.Screen, R"(\3\y Storage Disk Full\ \2\Q some policies or copy them to another disk)");
     return false;
   }
-  LogEvent(shell, events::PolicyPulled(LoggedOpenPolicy(shell)));
+  LogEvent(shell, events::PolicyPulled(LoggedOpenPolicy(shell.HandOff, shell.Policy.Texts)));
   shell.HandOff.RepickRevisions = true;
   StartPolicyCapture(shell);
   ShowStandby(shell.Screen);
@@ -135,7 +136,7 @@ bool RevalidatePolicyCodes(Shell& shell) {
 PullOutcome PullChosenPolicy(Shell& shell, LockGuard& lock) {
   const std::string home = shell.Installation.Drives.PolicyWork;
   const std::string local = shell.Installation.Drives.LocalPolicyWork;
-  const bool works_locally = !local.empty() && !IsSameDirectory(shell, local, home);
+  const bool works_locally = !local.empty() && !IsSameDirectory(shell.Machine.Files, local, home);
   if ((works_locally && !RecoverFromLocalDrive(shell, home, local)) || !LoadPolicyFile(shell)) {
     shell.Screen.SetAnswer(KeyToken1);
     return PullOutcome::None;

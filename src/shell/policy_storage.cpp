@@ -34,7 +34,7 @@ void PackOnLeaving(Shell& shell, const StoredPolicy& policy) {
   const std::string& storage_id = policy.Place.StorageId;
   if (!shell.Installation.Options.PacksPolicies()) return;
   DosResult([&] {
-    if (!HoldsPolicyFile(shell, policy.Directory, storage_id)) return;
+    if (!HoldsPolicyFile(shell.Machine.Files, policy.Directory, storage_id)) return;
     if (ListPolicyFiles(files, policy.Directory, storage_id).size() < 2) return;
     ShowStandby(shell.Screen);
     PackPolicyInPlace(files, storage_id, policy.Directory);
@@ -59,18 +59,18 @@ bool ReturnToArea(Shell& shell, const StoredPolicy& policy) {
       LocateStorageArea(shell, policy.CatalogDirectory, policy.Place.StorageArea, AreaAccess::ByDrive);
   if (!home) return false;
 
+  const FileSystem& files = shell.Machine.Files;
   const bool away =
-      !IsSameDirectory(shell, policy.Directory, *home) && HoldsPolicyFile(shell, policy.Directory, storage_id);
+      !IsSameDirectory(files, policy.Directory, *home) && HoldsPolicyFile(files, policy.Directory, storage_id);
   if (away && !TransferOpenPolicy(shell, policy.Directory, *home)) return false;
   SetPolicyWorkDrive(shell, *home);
-  if (away) DeletePolicyFiles(shell.Machine.Files, policy.Directory, storage_id);
+  if (away) DeletePolicyFiles(files, policy.Directory, storage_id);
   return true;
 }
 
 // On the local drive, or made on the policy work drive for want of a path file.
-bool MayBeAway(const Shell& shell, const StoredPolicy& policy) {
-  return policy.Directory == shell.Installation.Drives.LocalPolicyWork ||
-         !shell.Machine.Files.Exists(PathFilePath(policy.CatalogDirectory));
+bool MayBeAway(const FileSystem& files, const Drives& drives, const StoredPolicy& policy) {
+  return policy.Directory == drives.LocalPolicyWork || !files.Exists(PathFilePath(policy.CatalogDirectory));
 }
 
 // What was saved away from home is lost unless it gets there, so not even an error may end the work on it.
@@ -87,8 +87,8 @@ bool ReturnOrStayOpen(Shell& shell, const StoredPolicy& policy) {
 
 // A new session begins with every drive at its top, not in the policy's area.
 void ReenterArea(Shell& shell) {
-  const StoredPolicy policy = OpenPolicy(shell);
-  if (HoldsPolicyFile(shell, policy.Directory, policy.Place.StorageId)) return;
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
+  if (HoldsPolicyFile(shell.Machine.Files, policy.Directory, policy.Place.StorageId)) return;
   const AreaLocation home = qv::LocateStorageArea(shell.Machine.Files, policy.CatalogDirectory,
                                                   policy.Place.StorageArea, AreaAccess::ByDrive);
   if (home.Fault == AreaFault::None) SetPolicyWorkDrive(shell, home.Path);
@@ -117,7 +117,7 @@ void ChooseStorageArea(Shell& shell) {
   BeginNewPolicy(shell);
   std::optional<Reservation> reservation = SavePolicyToArea(shell, drives.System, *area);
   if (!reservation) return;
-  SetOpenPlace(shell, reservation->Place);
+  SetOpenPlace(shell.HandOff, reservation->Place);
   shell.Policy.Texts.PolicyNumber = PlaceholderNumber(shell.HandOff.StorageId);
   StartPolicyCapture(shell);
   LogEvent(shell, events::StorageIdGiven(shell.HandOff.StorageId));
@@ -126,9 +126,9 @@ void ChooseStorageArea(Shell& shell) {
 }
 
 void MoveToLocalDrive(Shell& shell) {
-  const StoredPolicy policy = OpenPolicy(shell);
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
   const std::string local = shell.Installation.Drives.LocalPolicyWork;
-  if (local.empty() || IsSameDirectory(shell, local, policy.Directory)) return;
+  if (local.empty() || IsSameDirectory(shell.Machine.Files, local, policy.Directory)) return;
   // Whatever lies there under this ID was left by an earlier policy.
   DeletePolicyFiles(shell.Machine.Files, local, policy.Place.StorageId);
   SetPolicyWorkDrive(shell, local);
@@ -137,8 +137,8 @@ void MoveToLocalDrive(Shell& shell) {
 void SavePolicyAndCatalog(Shell& shell) {
   SavePolicyFile(shell);
 
-  const StoredPolicy policy = OpenPolicy(shell);
-  const CatalogColumns columns = ColumnsOfPolicy(shell);
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
+  const CatalogColumns columns = ColumnsOfPolicy(shell.Policy.Texts, shell.Installation.Record);
   Catalog catalog = OpenPolicyDirectory(shell, policy.CatalogDirectory);
   const PolicyDirectoryRecord entry = catalog.ReadEntry(policy.Place.Slot);
   if (entry.IsInUse() && entry.Place().StorageId != policy.Place.StorageId) {
@@ -151,19 +151,20 @@ void SavePolicyAndCatalog(Shell& shell) {
 }
 
 void CopyOpenPolicy(Shell& shell) {
-  const StoredPolicy policy = OpenPolicy(shell);
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
   CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, policy.CatalogDirectory);
 }
 
 void DiscardNewPolicy(Shell& shell) {
-  DeleteSavedPolicy(shell, OpenPolicy(shell), LoggedOpenPolicy(shell));
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
+  DeleteSavedPolicy(shell, policy, LoggedOpenPolicy(shell.HandOff, shell.Policy.Texts));
   ReleasePolicyLock(shell);
 }
 
 bool PutPolicyBack(Shell& shell) {
-  const StoredPolicy policy = OpenPolicy(shell);
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
   PackOnLeaving(shell, policy);
-  if (!MayBeAway(shell, policy)) {
+  if (!MayBeAway(shell.Machine.Files, shell.Installation.Drives, policy)) {
     ReturnToArea(shell, policy);
   } else if (!ReturnOrStayOpen(shell, policy)) {
     return false;
@@ -180,9 +181,9 @@ bool ResumeStoredPolicy(Shell& shell) {
   if (!IsStorageId(shell.HandOff.StorageId)) return true;  // Loading it will say that there is no such policy.
   ReenterArea(shell);
 
-  const StoredPolicy policy = OpenPolicy(shell);
+  const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
   if (LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory) &&
-      !IsOurs(ClaimLockDir(shell.Machine, LockOf(shell, policy)))) {
+      !IsOurs(ClaimLockDir(shell.Machine, LockOf(shell.Installation.Options, policy)))) {
     RefusePolicy(shell.Screen, "is busy");
     return false;
   }
@@ -191,8 +192,9 @@ bool ResumeStoredPolicy(Shell& shell) {
 }
 
 void ReleasePolicyLock(const Shell& shell) {
-  if (shell.Installation.Options.UsesLocks() && IsStorageId(shell.HandOff.StorageId)) {
-    ReleaseLockDir(shell.Machine, LockOf(shell, OpenPolicy(shell)));
+  const Installation& installation = shell.Installation;
+  if (installation.Options.UsesLocks() && IsStorageId(shell.HandOff.StorageId)) {
+    ReleaseLockDir(shell.Machine, LockOf(installation.Options, OpenPolicy(installation.Drives, shell.HandOff)));
   }
 }
 

@@ -11,10 +11,10 @@ namespace {
 // The menu lists the printout types and then the destinations.
 constexpr int PrintoutTypeCount = 3;
 
-bool OffersPrintOptions(const Shell& shell) {
-  const bool host_prints = shell.Policy.Texts.IsZozadureDuveza();
-  return !host_prints && (shell.HasAny(Mode::PrintEntirePolicy, Mode::Cancel) ||
-                          shell.HandOff.CoverageScope == CoverageScope::AllCoverages);
+bool OffersPrintOptions(const PolicyTexts& texts, const HandOff& hand_off) {
+  const bool host_prints = texts.IsZozadureDuveza();
+  return !host_prints && (hand_off.Flags.HasAny(Mode::PrintEntirePolicy, Mode::Cancel) ||
+                          hand_off.CoverageScope == CoverageScope::AllCoverages);
 }
 
 // The chosen item, or 0 after a function key.
@@ -47,7 +47,7 @@ void ApplyOption(HandOff& hand_off, int item, bool deleting) {
 }  // namespace
 
 void AskWhatToPrint(Shell& shell) {
-  if (!OffersPrintOptions(shell)) return;
+  if (!OffersPrintOptions(shell.Policy.Texts, shell.HandOff)) return;
   Screen& screen = shell.Screen;
   HandOff& hand_off = shell.HandOff;
   hand_off.PrintDestination = PrintDestination::Printer;

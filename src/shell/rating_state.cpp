@@ -73,16 +73,16 @@ bool GiveUpMultiState(Shell& shell, int remaining_state) {
   return true;
 }
 
-void StoreState(Shell& shell, int state) {
-  PolicyTexts& texts = shell.Policy.Texts;
+void StoreState(Policy& policy, HandOff& hand_off, int state) {
+  PolicyTexts& texts = policy.Texts;
   const std::optional<int> earlier = FindState(texts.StateCode);
-  if (state == MultiStateIndex && earlier && !shell.Has(Mode::NewPolicy)) shell.Policy.States.Set(*earlier);
+  if (state == MultiStateIndex && earlier && !hand_off.Flags.Has(Mode::NewPolicy)) policy.States.Set(*earlier);
 
   texts.MultiState = state == MultiStateIndex ? MultiStateMark::MultiState : MultiStateMark::SingleState;
   texts.StateCode = StateAt(state).PostalCode;
   texts.StateDescription = StateDescription(state);
-  shell.HandOff.RatingChanged = true;
-  shell.HandOff.RepickRevisions = true;
+  hand_off.RatingChanged = true;
+  hand_off.RepickRevisions = true;
 }
 
 }  // namespace
@@ -94,7 +94,8 @@ void AskRatingState(Shell& shell) {
     const std::optional<int> state = AskState(shell, states);
     const PolicyTexts& texts = shell.Policy.Texts;
     if (!state || StateAt(*state).PostalCode == texts.StateCode) return;
-    if (!texts.IsMultiState() || GiveUpMultiState(shell, *state)) return StoreState(shell, *state);
+    if (!texts.IsMultiState() || GiveUpMultiState(shell, *state))
+      return StoreState(shell.Policy, shell.HandOff, *state);
   } while (states.size() > 1);
 }
 

@@ -28,7 +28,7 @@ constexpr int MostSlotsWithoutSearch = 10;
 // The guard frees the lock again. When the policy is busy the operator is told, and the answer is F1.
 std::optional<LockGuard> LockSavedPolicy(Shell& shell, const StoredPolicy& policy) {
   if (!LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory)) return LockGuard();
-  const LockEntry lock = LockOf(shell, policy);
+  const LockEntry lock = LockOf(shell.Installation.Options, policy);
   if (IsOurs(ClaimLockDir(shell.Machine, lock))) return LockGuard(shell.Machine, lock);
   RefusePolicy(shell.Screen, "is busy");
   return std::nullopt;
@@ -56,7 +56,7 @@ void CopyListedPolicy(Shell& shell, const StoredPolicy& policy, std::string& tar
 PullOutcome ActOnListedPolicy(Shell& shell, CatalogDirectories& directories, std::string_view listed) {
   const auto entry = Decode<PolicyDirectoryRecord>(listed);
   const PolicyPlace place = entry.Place();
-  SetOpenPlace(shell, place);
+  SetOpenPlace(shell.HandOff, place);
 
   const bool pulling = shell.Has(Mode::PullPolicy);
   const std::optional<std::string> area = LocateStorageArea(shell, directories.Source, place.StorageArea,
@@ -83,7 +83,7 @@ PullOutcome ActOnListedPolicy(Shell& shell, CatalogDirectories& directories, std
 }
 
 PullOutcome WorkThroughList(Shell& shell, CatalogDirectories& directories, const PolicyKeys& keys) {
-  RecordList list = PolicyCatalog(shell, directories.Source, keys);
+  RecordList list = PolicyCatalog(shell.Errors, shell.Machine.Files, directories.Source, keys);
   if (shell.Has(Mode::ListToPrinter)) {
     PrintPolicyCatalog(shell, list);
     shell.Screen.SetAnswer(KeyToken2);
@@ -142,7 +142,7 @@ PullOutcome CarryOutMenuItem(Shell& shell) {
     } else if (const PullOutcome outcome = SearchAndList(shell, *directories); outcome != PullOutcome::None) {
       return outcome;
     }
-    if (!shell.Screen.Back() || !AsksForDrives(shell)) break;
+    if (!shell.Screen.Back() || !AsksForDrives(shell.HandOff.Flags)) break;
   }
   return PullOutcome::None;
 }

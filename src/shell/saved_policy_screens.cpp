@@ -41,8 +41,8 @@ constexpr std::array<SearchField, 5> SearchFields{{{Field::SearchName, &PolicyKe
                                                    {Field::SearchDate, &PolicyKeys::InceptionDate},
                                                    {Field::SearchStorageId, &PolicyKeys::StorageId}}};
 
-const std::string& ChosenItemText(const Shell& shell) {
-  return At(shell.Screen.Tables.Row(Field::SavedPolicyMenu).Items, shell.HandOff.SavedPolicyChoice - 1);
+const std::string& ChosenItemText(const Screen& screen, const HandOff& hand_off) {
+  return At(screen.Tables.Row(Field::SavedPolicyMenu).Items, hand_off.SavedPolicyChoice - 1);
 }
 
 // "d" and "d:" both mean the drive; anything longer is a directory.
@@ -52,31 +52,29 @@ std::string DirectoryOfAnswer(std::string_view answer) {
 }
 
 // Empty after F1.
-std::string AskDrive(Shell& shell, std::string_view direction, std::string_view proposal) {
-  Screen& screen = shell.Screen;
+std::string AskDrive(Screen& screen, const FileSystem& files, std::string_view direction, std::string_view proposal) {
   screen.Tables.MarkupText(Insert::Direction) = direction;
   while (true) {
     Ask(screen, Field::Drive, proposal);
     if (screen.Back()) return {};
     std::string directory = DirectoryOfAnswer(screen.Answer());
-    if (CharAt(directory, 2) == ':' && CheckDiskReady(shell.Machine.Files, screen, directory)) return directory;
+    if (CharAt(directory, 2) == ':' && CheckDiskReady(files, screen, directory)) return directory;
   }
 }
 
 // Copy All reads loose policies from one directory, so neither our own catalog nor one with storage areas will do.
-bool CanBeCopiedWhole(const Shell& shell, std::string_view directory) {
-  return !IsSameDirectory(shell, directory, shell.Installation.Drives.System) &&
-         !shell.Machine.Files.Exists(PathFilePath(directory));
+bool CanBeCopiedWhole(const FileSystem& files, const Drives& drives, std::string_view directory) {
+  return !IsSameDirectory(files, directory, drives.System) && !files.Exists(PathFilePath(directory));
 }
 
 std::string AskSourceDrive(Shell& shell) {
   const Drives& drives = shell.Installation.Drives;
   const bool copy_all = shell.Has(Mode::CopyAll);
-  shell.Screen.State.ScreenTitle = ChosenItemText(shell);
+  shell.Screen.State.ScreenTitle = ChosenItemText(shell.Screen, shell.HandOff);
   std::string source;
   do {
-    source = AskDrive(shell, "From", copy_all ? drives.CopySource : drives.System);
-  } while (copy_all && !source.empty() && !CanBeCopiedWhole(shell, source));
+    source = AskDrive(shell.Screen, shell.Machine.Files, "From", copy_all ? drives.CopySource : drives.System);
+  } while (copy_all && !source.empty() && !CanBeCopiedWhole(shell.Machine.Files, drives, source));
   if (!source.empty()) shell.Screen.State.ScreenTitle += " from " + source;
   return source;
 }
@@ -104,7 +102,7 @@ bool SavedPolicyMenu(Shell& shell) {
     if (!InTable(MenuItems, hand_off.SavedPolicyChoice - 1)) continue;
 
     const MenuItem& item = At(MenuItems, hand_off.SavedPolicyChoice - 1);
-    screen.State.ScreenTitle = ChosenItemText(shell);
+    screen.State.ScreenTitle = ChosenItemText(screen, hand_off);
     screen.Tables.MarkupText(Insert::ActionVerb) = item.Verb;
     hand_off.Flags.ClearRange(Mode::PullPolicy, Mode::LastOfSavedPolicyMenu);
     hand_off.Flags.Set(item.Flag);
@@ -112,12 +110,12 @@ bool SavedPolicyMenu(Shell& shell) {
   }
 }
 
-bool AsksForDrives(const Shell& shell) {
-  return shell.HasAny(Mode::DeletePolicy, Mode::CopySavedPolicy, Mode::CopyAll);
+bool AsksForDrives(const ModeFlags& flags) {
+  return flags.HasAny(Mode::DeletePolicy, Mode::CopySavedPolicy, Mode::CopyAll);
 }
 
 std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
-  if (!AsksForDrives(shell)) return CatalogDirectories{shell.Installation.Drives.System};
+  if (!AsksForDrives(shell.HandOff.Flags)) return CatalogDirectories{shell.Installation.Drives.System};
   while (true) {
     CatalogDirectories directories{AskSourceDrive(shell)};
     if (directories.Source.empty()) return std::nullopt;
@@ -125,7 +123,8 @@ std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
 
     do {
       directories.Target = AskTargetDrive(shell);
-    } while (!directories.Target.empty() && IsSameDirectory(shell, directories.Source, directories.Target));
+    } while (!directories.Target.empty() &&
+             IsSameDirectory(shell.Machine.Files, directories.Source, directories.Target));
     if (directories.Target.empty()) continue;
     if (!PickTargetArea(shell, directories.Target)) return std::nullopt;
     shell.Screen.State.ScreenTitle += " to " + directories.Target;
@@ -133,7 +132,9 @@ std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
   }
 }
 
-std::string AskTargetDrive(Shell& shell) { return AskDrive(shell, "To", shell.Installation.Drives.System); }
+std::string AskTargetDrive(Shell& shell) {
+  return AskDrive(shell.Screen, shell.Machine.Files, "To", shell.Installation.Drives.System);
+}
 
 std::optional<PolicyKeys> SearchKeyScreen(Screen& screen) {
   PolicyKeys keys;
@@ -151,15 +152,15 @@ std::optional<PolicyKeys> SearchKeyScreen(Screen& screen) {
   return keys;
 }
 
-RecordList PolicyCatalog(Shell& shell, const std::string& directory, const PolicyKeys& keys) {
+RecordList PolicyCatalog(const ErrorBox& errors, const FileSystem& files, const std::string& directory,
+                         const PolicyKeys& keys) {
   const ListStyle style{.Heading = "    Insured's Name" + Blanks(16) + "Number       Status St  Date     ID    Action",
                         .Prompt = Field::PolicyList,
                         .WhenEmpty = Field::NoPoliciesFound,
                         .Line = [](std::string_view record) { return std::string(ListLine(record)); }};
-  return {style, [&shell, directory, keys](std::int32_t first, int page_size) {
-            return shell.Errors.WithRetry(Step::ListSavedPolicies, [&] {
-              return SearchCatalog(shell.Machine.Files, directory, keys, first, page_size);
-            });
+  return {style, [&errors, &files, directory, keys](std::int32_t first, int page_size) {
+            return errors.WithRetry(Step::ListSavedPolicies,
+                                    [&] { return SearchCatalog(files, directory, keys, first, page_size); });
           }};
 }
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "common/hand_off.h"
 #include "policystore/catalog.h"
+#include "services/error_box.h"
 #include "shell/record_list.h"
 
 namespace qv::shell {
@@ -21,7 +23,7 @@ struct CatalogDirectories {
 bool SavedPolicyMenu(Shell& shell);
 
 // Whether the item works on a drive that the operator names.
-bool AsksForDrives(const Shell& shell);
+bool AsksForDrives(const ModeFlags& flags);
 
 // The system drive, for an item that does not ask. Nothing after F1.
 std::optional<CatalogDirectories> AskCopyDrives(Shell& shell);
@@ -33,7 +35,8 @@ std::string AskTargetDrive(Shell& shell);
 std::optional<PolicyKeys> SearchKeyScreen(Screen& screen);
 
 // The list of the policies in a catalog that have these keys.
-RecordList PolicyCatalog(Shell& shell, const std::string& directory, const PolicyKeys& keys);
+RecordList PolicyCatalog(const ErrorBox& errors, const FileSystem& files, const std::string& directory,
+                         const PolicyKeys& keys);
 void PrintPolicyCatalog(Shell& shell, RecordList& list);
 
 }  // namespace qv::shell

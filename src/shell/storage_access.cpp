@@ -49,44 +49,39 @@ std::string Explanation(const AreaLocation& location) {
 
 }  // namespace
 
-StoredPolicy OpenPolicy(const Shell& shell) {
-  const Drives& drives = shell.Installation.Drives;
-  const HandOff& hand_off = shell.HandOff;
+StoredPolicy OpenPolicy(const Drives& drives, const HandOff& hand_off) {
   return {drives.System, drives.PolicyWork, {hand_off.StorageId, hand_off.StorageArea, hand_off.CatalogSlot()}};
 }
 
-void SetOpenPlace(Shell& shell, const PolicyPlace& place) {
-  shell.HandOff.StorageId = place.StorageId;
-  shell.HandOff.StorageArea = place.StorageArea;
-  shell.HandOff.SetCatalogSlot(place.Slot);
+void SetOpenPlace(HandOff& hand_off, const PolicyPlace& place) {
+  hand_off.StorageId = place.StorageId;
+  hand_off.StorageArea = place.StorageArea;
+  hand_off.SetCatalogSlot(place.Slot);
 }
 
-LockEntry LockOf(const Shell& shell, const StoredPolicy& policy) {
-  return PolicyLock(policy.CatalogDirectory, policy.Place.StorageId, policy.Place.StorageArea,
-                    shell.Installation.Options.LockMode);
+LockEntry LockOf(const InstallOptions& options, const StoredPolicy& policy) {
+  return PolicyLock(policy.CatalogDirectory, policy.Place.StorageId, policy.Place.StorageArea, options.LockMode);
 }
 
-bool HoldsPolicyFile(const Shell& shell, std::string_view directory, std::string_view storage_id) {
-  return IsStorageId(storage_id) && shell.Machine.Files.Exists(JoinPath(directory, PolicyFileName(storage_id)));
+bool HoldsPolicyFile(const FileSystem& files, std::string_view directory, std::string_view storage_id) {
+  return IsStorageId(storage_id) && files.Exists(JoinPath(directory, PolicyFileName(storage_id)));
 }
 
-bool IsSameDirectory(const Shell& shell, std::string_view first, std::string_view second) {
-  return CompareNoCase(first, second) == 0 || shell.Machine.Files.AreSame(first, second);
+bool IsSameDirectory(const FileSystem& files, std::string_view first, std::string_view second) {
+  return CompareNoCase(first, second) == 0 || files.AreSame(first, second);
 }
 
-CatalogColumns ColumnsOfPolicy(const Shell& shell) {
-  const PolicyTexts& texts = shell.Policy.Texts;
+CatalogColumns ColumnsOfPolicy(const PolicyTexts& texts, const InstallationRecord& installation) {
   return {.InsuredName = texts.InsuredName,
           .PolicyNumber = texts.PolicyNumber,
-          .StatusCode = NameOfStatus(shell.Installation.Record, texts.Status).Code,
+          .StatusCode = NameOfStatus(installation, texts.Status).Code,
           .State = texts.StateCode,
           .InceptionDate = texts.InceptionDate,
           .TransferName = std::string(TransferName(texts.Transfer))};
 }
 
-LoggedPolicy LoggedOpenPolicy(const Shell& shell) {
-  const PolicyTexts& texts = shell.Policy.Texts;
-  return {shell.HandOff.StorageId, texts.PolicyNumber, texts.InsuredName, texts.InceptionDate};
+LoggedPolicy LoggedOpenPolicy(const HandOff& hand_off, const PolicyTexts& texts) {
+  return {hand_off.StorageId, texts.PolicyNumber, texts.InsuredName, texts.InceptionDate};
 }
 
 Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory) {

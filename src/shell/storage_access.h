@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/hand_off.h"
+#include "common/installation.h"
 #include "policystore/activity_log.h"
 #include "policystore/catalog.h"
+#include "policystore/policy.h"
 #include "policystore/storage_areas.h"
 #include "screen/driver.h"
 #include "services/locks.h"
@@ -24,16 +27,16 @@ struct StoredPolicy {
 };
 
 // The policy that the hand-off names, on the policy work drive.
-StoredPolicy OpenPolicy(const Shell& shell);
-void SetOpenPlace(Shell& shell, const PolicyPlace& place);
+StoredPolicy OpenPolicy(const Drives& drives, const HandOff& hand_off);
+void SetOpenPlace(HandOff& hand_off, const PolicyPlace& place);
 
-LockEntry LockOf(const Shell& shell, const StoredPolicy& policy);
-bool HoldsPolicyFile(const Shell& shell, std::string_view directory, std::string_view storage_id);
-bool IsSameDirectory(const Shell& shell, std::string_view first, std::string_view second);
+LockEntry LockOf(const InstallOptions& options, const StoredPolicy& policy);
+bool HoldsPolicyFile(const FileSystem& files, std::string_view directory, std::string_view storage_id);
+bool IsSameDirectory(const FileSystem& files, std::string_view first, std::string_view second);
 
 // What the catalog and the log say about the policy in memory.
-CatalogColumns ColumnsOfPolicy(const Shell& shell);
-LoggedPolicy LoggedOpenPolicy(const Shell& shell);
+CatalogColumns ColumnsOfPolicy(const PolicyTexts& texts, const InstallationRecord& installation);
+LoggedPolicy LoggedOpenPolicy(const HandOff& hand_off, const PolicyTexts& texts);
 
 Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory);
 

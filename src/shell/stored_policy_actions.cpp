@@ -57,7 +57,7 @@ std::optional<ClaimedId> ClaimIdInArea(Shell& shell, Purpose purpose, std::strin
 std::int32_t EnterInCatalog(Shell& shell, std::string_view catalog_directory, EntryMode mode,
                             const PolicyPlace& place) {
   Catalog catalog = OpenPolicyDirectory(shell, catalog_directory);
-  const std::int32_t slot = catalog.Add(mode, place, ColumnsOfPolicy(shell));
+  const std::int32_t slot = catalog.Add(mode, place, ColumnsOfPolicy(shell.Policy.Texts, shell.Installation.Record));
   catalog.Close();
   return slot;
 }

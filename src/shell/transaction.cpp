@@ -16,9 +16,8 @@ TransactionCode CodeOfAction(const ModeFlags& flags, bool cancelled) {
 }
 
 // The policy level's change mark is the multiplier revision, which a transaction leaves alone.
-void SetChangesAside(Shell& shell) {
-  Policy& policy = shell.Policy;
-  shell.Session.SetAside = policy;
+void SetChangesAside(Policy& policy, PolicySession& session) {
+  session.SetAside = policy;
   policy.RpAp = {};
   for (const Group id : MinimumGroups) {
     policy.Groups[id].PriorAdjustment = policy.Groups[id].Adjustment;
@@ -42,9 +41,9 @@ void RestoreChanges(const Policy& earlier, Policy& policy) {
   for (int line = 0; line < Length(policy.Manual); ++line) At(policy.Manual, line).RpAp = At(earlier.Manual, line).RpAp;
 }
 
-void TakeChangesUpAgain(Shell& shell) {
-  if (shell.Session.SetAside) RestoreChanges(*shell.Session.SetAside, shell.Policy);
-  shell.Session.SetAside.reset();
+void TakeChangesUpAgain(Policy& policy, PolicySession& session) {
+  if (session.SetAside) RestoreChanges(*session.SetAside, policy);
+  session.SetAside.reset();
 }
 
 void RestoreTransactionTexts(const PolicyTexts& earlier, PolicyTexts& texts) {
@@ -92,41 +91,43 @@ void SetTransactionStatus(Shell& shell) {
 
   const TransactionCode code = CodeOfAction(flags, texts.IsCancelled());
   if (code == texts.TransactionCode && !IsAudit(flags)) return;
-  SetChangesAside(shell);
+  SetChangesAside(shell.Policy, shell.Session);
   texts.TransactionCode = code;
   if (flags.Has(Mode::Endorse)) shell.Screen.State.ScreenTitle = "New Endorsement";
 }
 
-const PolicyTexts& TextsBeforeAction(const Shell& shell) {
-  return shell.Session.BeforeAction ? shell.Session.BeforeAction->Texts : shell.Policy.Texts;
+const PolicyTexts& TextsBeforeAction(const Policy& policy, const PolicySession& session) {
+  return session.BeforeAction ? session.BeforeAction->Texts : policy.Texts;
 }
 
 void NumberTransaction(Shell& shell) {
-  shell.Policy.Texts.TransactionSequence = static_cast<std::int16_t>(TextsBeforeAction(shell).TransactionSequence + 1);
+  const PolicyTexts& before = TextsBeforeAction(shell.Policy, shell.Session);
+  shell.Policy.Texts.TransactionSequence = static_cast<std::int16_t>(before.TransactionSequence + 1);
   if (!shell.Has(Mode::Endorse)) return;
   // An endorsement that follows another before the policy is left finds the transaction code as it wants it.
-  if (!shell.Session.SetAside) SetChangesAside(shell);
+  if (!shell.Session.SetAside) SetChangesAside(shell.Policy, shell.Session);
   shell.Session.ContinuesEndorsement = false;
   shell.Screen.State.ScreenTitle = "New Endorsement";
 }
 
 void ContinuePriorEndorsement(Shell& shell) {
-  TakeChangesUpAgain(shell);
-  shell.Policy.Texts.TransactionSequence = TextsBeforeAction(shell).TransactionSequence;
-  shell.Policy.Texts.TermFactor = TextsBeforeAction(shell).TermFactor;
+  TakeChangesUpAgain(shell.Policy, shell.Session);
+  const PolicyTexts& before = TextsBeforeAction(shell.Policy, shell.Session);
+  shell.Policy.Texts.TransactionSequence = before.TransactionSequence;
+  shell.Policy.Texts.TermFactor = before.TermFactor;
   shell.Session.ContinuesEndorsement = true;
   shell.Screen.State.ScreenTitle = EndorsementStateName(TransactionCode::NewEndorsement);
 }
 
-bool AbandonTransaction(Shell& shell) {
-  if (!shell.Session.BeforeAction) return false;
-  const Policy& earlier = *shell.Session.BeforeAction;
-  TakeChangesUpAgain(shell);
-  RestoreTransactionTexts(earlier.Texts, shell.Policy.Texts);
+bool AbandonTransaction(Policy& policy, PolicySession& session) {
+  if (!session.BeforeAction) return false;
+  const Policy& earlier = *session.BeforeAction;
+  TakeChangesUpAgain(policy, session);
+  RestoreTransactionTexts(earlier.Texts, policy.Texts);
   for (const Group id : EnumRange<Group::Property, Group::Garage>) {
-    shell.Policy.Groups[id].ProRataFactor = earlier.Groups[id].ProRataFactor;
+    policy.Groups[id].ProRataFactor = earlier.Groups[id].ProRataFactor;
   }
-  shell.Session.BeforeAction.reset();
+  session.BeforeAction.reset();
   return true;
 }
 

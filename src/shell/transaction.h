@@ -34,7 +34,7 @@ bool RatesAfresh(const ModeFlags& flags);
 void SetTransactionStatus(Shell& shell);
 
 // The texts from before the action under way, however often the operator has stepped back and forth within it.
-const PolicyTexts& TextsBeforeAction(const Shell& shell);
+const PolicyTexts& TextsBeforeAction(const Policy& policy, const PolicySession& session);
 
 // Gives the transaction the next number. An endorsement starts with no return or additional premiums.
 void NumberTransaction(Shell& shell);
@@ -44,6 +44,6 @@ void ContinuePriorEndorsement(Shell& shell);
 
 // Undoes what choosing the action did to the policy. False, and nothing is undone, for an action that begins no
 // transaction and once a program has been started for it.
-bool AbandonTransaction(Shell& shell);
+bool AbandonTransaction(Policy& policy, PolicySession& session);
 
 }  // namespace qv::shell

@@ -28,10 +28,11 @@ constexpr UtilityList CustomerList = {"QVUSER.UTL", "Customer Utilities", Access
 constexpr UtilityList KorvelList = {"QVVESK.UTL", "Korvel Utilities", AccessRight::KorvelUtilities, 11, 17};
 
 // A list that cannot be opened has no entries.
-std::vector<UtilityEntry> ReadGroup(const Shell& shell, const UtilityList& list, UtilityGroup wanted) {
+std::vector<UtilityEntry> ReadGroup(const FileSystem& files, const Drives& drives, const UtilityList& list,
+                                    UtilityGroup wanted) {
   File file;
   try {
-    file = shell.Machine.Files.Open(shell.Installation.Drives.Program + std::string(list.FileName), OpenMode::Read);
+    file = files.Open(drives.Program + std::string(list.FileName), OpenMode::Read);
   } catch (const RunError&) {
     return {};
   }
@@ -70,11 +71,13 @@ std::optional<UtilityEntry> AskUtility(Screen& screen, const std::vector<Utility
 
 void ReadUtilityLists(Shell& shell) {
   ScreenTables& tables = shell.Screen.Tables;
+  const FileSystem& files = shell.Machine.Files;
+  const Drives& drives = shell.Installation.Drives;
   for (const UtilityList& list : {CustomerList, KorvelList}) {
     NameItemAfterOnlyEntry(tables.Row(Field::MainMenu), list.MainMenuItem,
-                           ReadGroup(shell, list, UtilityGroup::MainMenu));
+                           ReadGroup(files, drives, list, UtilityGroup::MainMenu));
     NameItemAfterOnlyEntry(tables.Row(Field::PolicyMenu), list.PolicyMenuItem,
-                           ReadGroup(shell, list, UtilityGroup::PolicyMenu));
+                           ReadGroup(files, drives, list, UtilityGroup::PolicyMenu));
   }
 }
 
@@ -87,7 +90,7 @@ void UtilityMenu(Shell& shell) {
   std::optional<UtilityEntry> chosen;
   if (CheckRight(shell, {list.Right})) {
     shell.Screen.State.ScreenTitle = list.Title;
-    chosen = AskUtility(shell.Screen, ReadGroup(shell, list, group));
+    chosen = AskUtility(shell.Screen, ReadGroup(shell.Machine.Files, shell.Installation.Drives, list, group));
   }
   if (chosen) {
     shell.Launch.Utility = *chosen;

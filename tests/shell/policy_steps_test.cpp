@@ -142,7 +142,7 @@ TEST_F(PolicySteps, AbandonedCancellationLeavesNoTrace) {
   EXPECT_EQ(policy_.Manual[0].RpAp, 40);
   EXPECT_EQ(policy_.Groups[Group::Garage].ProRataFactor, 0.5F);
 
-  EXPECT_TRUE(AbandonTransaction(shell_));
+  EXPECT_TRUE(AbandonTransaction(shell_.Policy, shell_.Session));
   policy_.Annual[Slot::ManuallyRated] = policy_.Annual[Slot::Total] = 0;  // The fixture has not summed them.
   EXPECT_EQ(policy_, before);
 }
