@@ -17,7 +17,7 @@ using enum FieldFlag;
 // Those that differ from the suite's standard texts.
 constexpr std::pair<Insert, std::string_view> MarkupTexts[] = {{Insert::ClaimsMade, "Claims Made"},
                                                                {Insert::Date, "Date"},
-                                                               {Insert::Experience, "Experience"},
+                                                               {Insert::ExperienceWord, "Experience"},
                                                                {Insert::ExperienceRating, "Experience Rating"},
                                                                {Insert::Line, "Line"},
                                                                {Insert::Policy, "Policy"},

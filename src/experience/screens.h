@@ -74,7 +74,7 @@ enum class Insert : char {
   // The words in which the program's screens differ from the suite's.
   ClaimsMade = 'c',
   Date = 'd',
-  Experience = 'e',
+  ExperienceWord = 'e',  // Not "Experience", which names the lines' data.
   ExperienceRating = 'f',
   Line = 'l',  // The heading of the menu of lines.
   Policy = 'p',
