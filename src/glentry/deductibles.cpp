@@ -93,7 +93,7 @@ void AskFactors(Session& session, Subline subline, Deductible& current) {
   auto dollars = static_cast<float>(current.AmountInTens * Ten);
   float code = std::abs(static_cast<float>(current.Code));
   gl::ByLimitLevel<float> factors = current.Factors;
-  for (float& factor : factors) factor = current.Basis == BasisWithoutTable && factor > 0 ? 0 : std::abs(factor);
+  for (float& factor : factors) factor = current.Basis == gl::BasisWithoutTable && factor > 0 ? 0 : std::abs(factor);
 
   NameLimitLevels(session, subline);
   const bool protective = subline == Subline::OwnersContractors;

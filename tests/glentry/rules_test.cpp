@@ -231,7 +231,8 @@ TEST_F(Entry, OnlyTheSwitchAtThreeKeepsTheMinimumChoiceOfARatedSubline) {
 
 TEST_F(Entry, ARecalculationDropsTheDeductiblesThatTakeNoTableFactors) {
   using enum gl::DeductibleKind;
-  state.LimitTables[Subline::Premises] = {.Kind = Both, .Basis = BasisWithoutTable, .Factors = {{0.1F, 0.1F, 0.1F}}};
+  state.LimitTables[Subline::Premises] = {
+      .Kind = Both, .Basis = gl::BasisWithoutTable, .Factors = {{0.1F, 0.1F, 0.1F}}};
   state.LimitTables[Subline::Products] = {.Kind = BodilyInjury, .Basis = 2};
   DropDeductiblesWithoutTable(state);
   EXPECT_EQ(state.LimitTables[Subline::Premises].Kind, None);
