@@ -123,7 +123,7 @@ void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, in
 }
 
 // Edits the increased limits factors. Owners and contractors has only those of the second level.
-void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& current) {
+void AskLimitFactors(Session& session, Subline subline, LimitSettings& current) {
   const auto stored = [&](int level) {
     return current.IsSplit() ? current.SplitFactors[level][0] : current.SingleFactors[level];
   };
@@ -153,7 +153,7 @@ void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& curr
 void AskMissingFactors(Session& session, Subline subline, LimitSettings& current) {
   const auto& [first, second] = session.State.LimitsTable[subline];
   if (LacksLimitFactors(first) || (current.IsSplit() && LacksLimitFactors(second)))
-    DeductibleFactorForm(session, subline, current);
+    AskLimitFactors(session, subline, current);
 }
 
 // Gives the other sublines these limits, and these places in the lists where they have none.
@@ -224,7 +224,7 @@ bool ChangeLimits(Session& session) {
 bool ChangeLimitFactors(Session& session, Subline subline) {
   GlSharedState& state = session.State;
   LimitSettings current = LimitsOf(state, subline);
-  DeductibleFactorForm(session, subline, current);
+  AskLimitFactors(session, subline, current);
   SwapLimitsWithCurrent(state, subline, current);
   const bool changed = ValueChanged(LimitsOf(state, subline), current);
   SetRecomputeBit(state.ControlIntegers.SublineRecompute[subline], Factor::IncreasedLimits, changed);
