@@ -1,15 +1,13 @@
 #include "glentry/deductibles.h"
 
-#include <algorithm>
-#include <cmath>
 #include <tuple>
 #include <utility>
 
-#include "common/checked.h"
 #include "glentry/amount_list.h"
 #include "glentry/asking.h"
 #include "glentry/changes.h"
 #include "glentry/factor_form.h"
+#include "glentry/limit_rules.h"
 #include "glentry/rules.h"
 #include "screen/steps.h"
 
@@ -18,8 +16,6 @@ namespace {
 
 using gl::Deductible;
 using gl::DeductibleKind;
-
-constexpr int Ten = 10;
 
 Deductible LoadDeductibleToCurrent(const GlSharedState& state, Subline subline) { return state.LimitTables[subline]; }
 
@@ -42,28 +38,19 @@ bool StoreDeductible(GlSharedState& state, Subline subline, Deductible current) 
 // Owners and contractors has no table of deductibles.
 LimitsList AmountsOnOffer(const GlSharedState& state, Subline subline, DeductibleKind kind) {
   if (subline == Subline::OwnersContractors) return {};
-  return {gl::DeductibleAmounts(state.Steps, gl::DeductibleTable(subline, kind)), Ten};
+  return {gl::DeductibleAmounts(state.Steps, gl::DeductibleTable(subline, kind)), DeductibleUnit};
 }
 
 void NameDeductible(Session& session, DeductibleKind kind) {
-  const Insert name = kind == DeductibleKind::Both             ? Insert::BothDeductibles
-                      : kind == DeductibleKind::PropertyDamage ? Insert::PropertyDamage
-                                                               : Insert::BodilyInjury;
-  SetInserts(session, session.Screen.Tables.MarkupText(name));
+  SetInserts(session, session.Screen.Tables.MarkupText(DeductibleName(kind)));
 }
 
 void AskKind(Session& session, Deductible& current) {
   const GlSharedState& state = session.State;
   if (!AsksMinimumChoice(state.FreshRatesSwitch, current.Status)) return;
   if (current.Kind == DeductibleKind::NotChosen) current.Kind = DeductibleKind::None;
-  if (!Ask(session, Field::DeductibleKind, current.Kind)) return;
-
-  const bool chosen = current.Kind != DeductibleKind::None;
-  if (state.HasFreshRates()) {
-    current.Status = chosen ? LineStatus::FullTerm : LineStatus::None;
-  } else {
-    const gl::StatusTransitionTable& transitions = state.StatusTransitionTable;
-    current.Status = (chosen ? transitions.WhenChosen : transitions.WhenDeleted)[current.Status];
+  if (Ask(session, Field::DeductibleKind, current.Kind)) {
+    current.Status = ChosenDeductibleStatus(state, current.Status, current.Kind);
   }
 }
 
@@ -78,35 +65,23 @@ void AskAmount(Session& session, Subline subline, Deductible& current) {
   current.Listed = place.Listed;
 }
 
-std::vector<FormEntry> FormEntries(Subline subline, float& dollars, gl::ByLimitLevel<float>& factors, float& code) {
-  const FormEntry amount{Field::DeductibleAmount, &dollars, Ten, 320'000};
-  const auto factor = [&](Field field, int level) { return FormEntry{field, &factors[level], 0.001F, 1}; };
+std::vector<FormEntry> FormEntries(Subline subline, DeductibleForm& form) {
+  const FormEntry amount{Field::DeductibleAmount, &form.Dollars, DeductibleUnit, 320'000};
+  const auto factor = [&](Field field, int level) { return FormEntry{field, &form.Factors[level], 0.001F, 1}; };
   if (subline == Subline::OwnersContractors) return {amount, factor(Field::DeductibleFactor1, 1)};
   return {amount, factor(Field::DeductibleFactor1, 1), factor(Field::DeductibleFactor2, 2),
-          factor(Field::DeductibleFactor3, 3), FormEntry{Field::DeductibleCode, &code, 0, 99}};
+          factor(Field::DeductibleFactor3, 3), FormEntry{Field::DeductibleCode, &form.Code, 0, 99}};
 }
 
 void AskFactors(Session& session, Subline subline, Deductible& current) {
   const GlSharedState& state = session.State;
   if (current.Listed == Lookup::Found) gl::TakeListedDeductible(state.Steps, subline, current, state.ForceRecompute);
 
-  auto dollars = static_cast<float>(current.AmountInTens * Ten);
-  float code = std::abs(static_cast<float>(current.Code));
-  gl::ByLimitLevel<float> factors = current.Factors;
-  for (float& factor : factors) factor = current.Basis == BasisWithoutTable && factor > 0 ? 0 : std::abs(factor);
-
+  DeductibleForm form = DeductibleFormOf(current);
   NameLimitLevels(session, subline);
-  const bool protective = subline == Subline::OwnersContractors;
-  if (protective) session.Screen.Tables.MarkupText(Insert::FirstLevel) = "1-3";
-  if (!FactorForm(session, Field::DeductibleHeading, FormEntries(subline, dollars, factors, code))) return;
-
-  current.AmountInTens = ToInt16(dollars / Ten);
-  if (protective) {
-    std::ranges::fill(current.Factors, factors[1]);
-    return;
-  }
-  for (const int level : {1, 2, 3}) current.Factors[level] = OverrideSign(factors[level], current.Factors[level]);
-  current.Code = ToInt16(OverrideSign(code, current.Code));
+  if (subline == Subline::OwnersContractors) session.Screen.Tables.MarkupText(Insert::FirstLevel) = "1-3";
+  if (FactorForm(session, Field::DeductibleHeading, FormEntries(subline, form)))
+    TakeDeductibleForm(form, subline, current);
 }
 
 void AskTerms(Session& session, Subline subline, Deductible& current) {

@@ -1,7 +1,6 @@
 #include "glentry/limits.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "glentry/asking.h"
 #include "glentry/changes.h"
 #include "glentry/factor_form.h"
+#include "glentry/limit_rules.h"
 #include "glentry/statuses.h"
 #include "screen/steps.h"
 
@@ -113,9 +113,7 @@ void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, in
   const gl::StepTables& steps = session.State.Steps;
   gl::LimitGroup& group = At(session.State.LimitsTable[subline], number);
   gl::LimitPair& amounts = At(current.Of(subline), number);
-  const Insert name = !current.IsSplit() ? Insert::CombinedSingle
-                      : number == 0      ? Insert::BodilyInjury
-                                         : Insert::PropertyDamage;
+  const Insert name = LimitGroupName(current.Form, number);
   const SubLimit first{
       name, Insert::EachOccurrence, {gl::FirstLimitAmounts(steps, group), Thousand}, amounts.First, group.First, asker};
   const SubLimit second{name,           Insert::Aggregate, {gl::SecondLimitAmounts(steps, group), Thousand},
@@ -124,16 +122,8 @@ void AskLimitGroup(Session& session, Subline subline, LimitSettings& current, in
                             [&] { CheckOrder(session, amounts); }});
 }
 
-// The tables have no factors for a typed amount, nor for a low first amount with a second far above it.
-bool LacksFactors(const gl::LimitGroup& group) {
-  constexpr std::array HighestSecond{4, 6, 7, 9};
-  if (group.First.Listed == Lookup::Missing || group.Second.Listed == Lookup::Missing) return true;
-  const int row = group.First.Position - 1;
-  return InTable(HighestSecond, row) && group.Second.Position > At(HighestSecond, row);
-}
-
 // Edits the increased limits factors. Owners and contractors has only those of the second level.
-void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& current) {
+void AskLimitFactors(Session& session, Subline subline, LimitSettings& current) {
   const auto stored = [&](int level) {
     return current.IsSplit() ? current.SplitFactors[level][0] : current.SingleFactors[level];
   };
@@ -162,23 +152,14 @@ void DeductibleFactorForm(Session& session, Subline subline, LimitSettings& curr
 
 void AskMissingFactors(Session& session, Subline subline, LimitSettings& current) {
   const auto& [first, second] = session.State.LimitsTable[subline];
-  if (LacksFactors(first) || (current.IsSplit() && LacksFactors(second)))
-    DeductibleFactorForm(session, subline, current);
+  if (LacksLimitFactors(first) || (current.IsSplit() && LacksLimitFactors(second)))
+    AskLimitFactors(session, subline, current);
 }
 
 // Gives the other sublines these limits, and these places in the lists where they have none.
 void ShareLimits(GlSharedState& state, Subline subline, LimitSettings& current) {
-  gl::SublineLimits limits = current.Of(subline);
-  if (!current.IsSplit()) limits[1].First = 0;
-  current.Premises = current.Products = limits;
-  for (auto& groups : state.LimitsTable) {
-    for (const int number : {0, 1}) {
-      const gl::LimitGroup& chosen = At(state.LimitsTable[subline], number);
-      gl::LimitGroup& group = At(groups, number);
-      if (group.First.Position == 0) group.First.Position = chosen.First.Position;
-      if (group.Second.Position == 0) group.Second.Position = chosen.Second.Position;
-    }
-  }
+  current.Premises = current.Products = SharedLimits(current.Of(subline), current.Form);
+  ShareListPlaces(state.LimitsTable, subline);
 }
 
 // With `for_coverage` the subline settles the form of the limits, and their amounts for the others too.
@@ -243,7 +224,7 @@ bool ChangeLimits(Session& session) {
 bool ChangeLimitFactors(Session& session, Subline subline) {
   GlSharedState& state = session.State;
   LimitSettings current = LimitsOf(state, subline);
-  DeductibleFactorForm(session, subline, current);
+  AskLimitFactors(session, subline, current);
   SwapLimitsWithCurrent(state, subline, current);
   const bool changed = ValueChanged(LimitsOf(state, subline), current);
   SetRecomputeBit(state.ControlIntegers.SublineRecompute[subline], Factor::IncreasedLimits, changed);

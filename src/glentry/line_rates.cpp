@@ -213,7 +213,7 @@ void SettleBounds(const OpenLine& line) {
   singles.LowerBound = -lower;
   singles.UpperBound = -upper;
   const bool typed = lower != filed.Lower || upper != filed.Upper;
-  singles.KeepBounds = typed && line.Integers.BoundKind != BoundKind::ByTerritory ? 1 : 0;
+  singles.KeepBounds = typed && line.Integers.BoundKind != BoundKind::ByTerritory ? gl::OperatorsBounds : 0;
 }
 
 void AskRateDeduction(const OpenLine& line) {

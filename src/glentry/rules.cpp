@@ -29,7 +29,7 @@ bool AsksMinimumChoice(std::int8_t fresh_rates_switch, LineStatus settings) {
 
 void DropDeductiblesWithoutTable(GlSharedState& state) {
   for (gl::Deductible& deductible : state.LimitTables) {
-    if (deductible.Basis == BasisWithoutTable) deductible.Kind = gl::DeductibleKind::None;
+    if (deductible.Basis == gl::BasisWithoutTable) deductible.Kind = gl::DeductibleKind::None;
   }
 }
 

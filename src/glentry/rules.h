@@ -12,9 +12,6 @@ namespace qv::glentry {
 // the switch at 3 a rated subline keeps its choice.
 bool AsksMinimumChoice(std::int8_t fresh_rates_switch, LineStatus settings);
 
-// A deductible on this basis takes none of its table's factors.
-inline constexpr std::int16_t BasisWithoutTable = 1;
-
 // When the whole coverage is recalculated, a deductible on that basis has nothing to be worked out from, and goes.
 void DropDeductiblesWithoutTable(GlSharedState& state);
 

@@ -290,8 +290,9 @@ void FactorLoop::ReadRateBounds() {
 
   const bool class_keeps_them = rating_.Build.ConvertsPremiumBase
                                     ? Integers().ConversionState == ConversionState::AsOffered
-                                    : Integers().KeepsBounds == 1;
-  if ((singles.LowerBound == 0 && singles.UpperBound == 0) || class_keeps_them || singles.KeepBounds == 1) {
+                                    : Integers().StoredBounds == StoredBounds::Kept;
+  if ((singles.LowerBound == 0 && singles.UpperBound == 0) || class_keeps_them ||
+      singles.KeepBounds == OperatorsBounds) {
     singles.LowerBound = stored.Lower;
     singles.UpperBound = stored.Upper;
   }

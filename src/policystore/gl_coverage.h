@@ -166,12 +166,15 @@ enum class DeductibleKind : std::int16_t { NotChosen = 0, None = 1, BodilyInjury
 
 inline constexpr std::int16_t NoDeductibleCode = 1;
 
+// A deductible on this basis takes none of its table's factors.
+inline constexpr std::int16_t BasisWithoutTable = 1;
+
 struct Deductible {
   DeductibleKind Kind{};
   std::int16_t StepTable = 0;  // the step table of this kind; not stored
   std::int16_t Column = 0;     // from 1; not stored
   Lookup Listed{};             // not stored
-  std::int16_t Basis = 0;      // with basis 1 the table's factors do not apply
+  std::int16_t Basis = 0;
   std::int16_t AmountInTens = 0;
   std::int16_t Code = 0;
   LineStatus Status{};

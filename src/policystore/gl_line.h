@@ -50,6 +50,8 @@ enum class YesNo : std::int16_t { NotAsked = 0, Yes = 1, No = 2 };
 enum class ExposureState : std::int16_t { NotAsked = 0, IfAny = 1, Given = 2 };
 enum class PairingState : std::int16_t { None = 0, Paired = 1, Broken = 2 };
 enum class ConversionState : std::int16_t { NotConverted = 0, AsOffered = 1, Converted = 2 };
+// Whether a class keeps a line's stored rate bounds over the rate file's, where premium bases are not converted.
+enum class StoredBounds : std::int16_t { Replaced = 0, Kept = 1 };
 
 // Which sublines of a class have transition bounds in the file of bounds by kind.
 enum class BoundKind : std::int16_t { ByTerritory = 0, Premises = 1, Products = 2, Both = 3 };
@@ -209,7 +211,7 @@ struct LineIntegers {
   bool TableListedMinimum = false;  // the class has a special combined minimum premium
   gl::ConversionState ConversionState{};
   std::array<std::int16_t, 2> Carried24{};
-  std::int16_t KeepsBounds = 0;  // 1 keeps the stored bounds where premium bases are not converted
+  gl::StoredBounds StoredBounds{};
   std::int16_t PremiumBasePeriod = 0;
   gl::PairingState PairingState{};
   std::int16_t Partner = 0;  // the line number of the other half of a premises and products pair
@@ -230,6 +232,9 @@ struct LineTexts {
   bool operator==(const LineTexts&) const = default;
 };
 
+// The mark of bounds that the operator typed, which a rating keeps.
+inline constexpr float OperatorsBounds = 1;
+
 struct LineSingles {
   float ClassCode = 0;
   float OldExposure = 0;  // on the premium base that the class had before the transition
@@ -239,7 +244,7 @@ struct LineSingles {
   float BoundRatio = 0;
   float BoundFactor = 0;
   float Carried7 = 0;
-  float KeepBounds = 0;  // 1: the bounds are the operator's
+  float KeepBounds = 0;  // OperatorsBounds, or 0
   float Carried9 = 0;
 
   bool operator==(const LineSingles&) const = default;

@@ -204,7 +204,7 @@ void LineIntegerFields(auto& record, auto& integers) {
   record.Int16(47, integers.TableListedMinimum);
   record.Int16(49, integers.ConversionState);
   record.Int16s(51, integers.Carried24);
-  record.Int16(55, integers.KeepsBounds);
+  record.Int16(55, integers.StoredBounds);
   record.Int16(57, integers.PremiumBasePeriod);
   record.Int16(PairingPosition, integers.PairingState);
   record.Int16(PartnerPosition, integers.Partner);

@@ -146,6 +146,40 @@ TEST_F(Entry, TwoOverriddenFactorsLeaveTheProductsNegative) {
   EXPECT_EQ(state.PremiumSummary.MinimumModification, -0.25F);
 }
 
+TEST_F(Entry, TheOptionAndDeviationFactorsAreTakenAgainUnlessTheOperatorsStand) {
+  state.PolicyIntegers.RatingOption = 2;
+  state.PolicyIntegers.SubOption = 3;
+  state.OptionFactorTable[2][3] = 0.85F;
+  state.FixedOptionSwitch = gl::PolicyType::Package;
+  state.BasisFactorTable[0][2] = 1.1F;  // the package column
+  // The two factors before, whether the deviation is the basis factor, whether overrides go: the two after and the
+  // product, the other factors being 1.
+  struct Case {
+    float Option, Deviation;
+    bool BasisFactorInRmf, Force;
+    float OptionAfter, DeviationAfter, Product;
+  };
+  const Case cases[] = {
+      {1, 1, true, false, 0.85F, 1.1F, 0.935F},      // .85 x 1.1
+      {-0.9F, 1, true, false, -0.9F, 1.1F, -0.99F},  // the operator's -.9 stands: -.9 x 1.1
+      {-0.9F, 1, true, true, 0.85F, 1.1F, 0.935F},
+      {1, 1.1F, false, false, 0.85F, 1, 0.85F},  // the basis factor lies in the chain instead
+  };
+  for (const Case& c : cases) {
+    std::ranges::fill(state.RmfFactors, 1.0F);
+    state.RmfFactors[gl::rmf::Option] = c.Option;
+    state.RmfFactors[gl::rmf::Deviation] = c.Deviation;
+    state.BasisFactorInRmf = c.BasisFactorInRmf;
+    state.ForceRecompute = c.Force;
+
+    RefreshOptionFactors(state);
+
+    EXPECT_EQ(state.RmfFactors[gl::rmf::Option], c.OptionAfter) << "case " << &c - cases;
+    EXPECT_EQ(state.RmfFactors[gl::rmf::Deviation], c.DeviationAfter) << "case " << &c - cases;
+    EXPECT_EQ(state.RmfFactors[gl::rmf::Product], c.Product) << "case " << &c - cases;
+  }
+}
+
 TEST_F(Entry, OptionalItemsExcludeTheirRivalsAndMultiply) {
   FlagWord items;
   for (const int item : {0, 1, 6, 8, 7}) ChooseOptionalItem(items, item);
@@ -231,7 +265,8 @@ TEST_F(Entry, OnlyTheSwitchAtThreeKeepsTheMinimumChoiceOfARatedSubline) {
 
 TEST_F(Entry, ARecalculationDropsTheDeductiblesThatTakeNoTableFactors) {
   using enum gl::DeductibleKind;
-  state.LimitTables[Subline::Premises] = {.Kind = Both, .Basis = BasisWithoutTable, .Factors = {{0.1F, 0.1F, 0.1F}}};
+  state.LimitTables[Subline::Premises] = {
+      .Kind = Both, .Basis = gl::BasisWithoutTable, .Factors = {{0.1F, 0.1F, 0.1F}}};
   state.LimitTables[Subline::Products] = {.Kind = BodilyInjury, .Basis = 2};
   DropDeductiblesWithoutTable(state);
   EXPECT_EQ(state.LimitTables[Subline::Premises].Kind, None);

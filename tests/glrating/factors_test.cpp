@@ -151,8 +151,12 @@ TEST_F(Factors, TransitionBoundsHoldTheRatioOfNewExposureToOld) {
   line.BatchSingles = {.ClassCode = 10010, .OldExposure = 1'000'000, .Exposure = 2};  // The ratio rounds to 0.
   EXPECT_EQ(Rate(), 1'500'000);                                                       // 2.00 x .75 x 1,000,000
 
-  line.BatchSingles = {
-      .ClassCode = 10010, .OldExposure = 900, .Exposure = 1000, .LowerBound = -1, .UpperBound = -2, .KeepBounds = 1};
+  line.BatchSingles = {.ClassCode = 10010,
+                       .OldExposure = 900,
+                       .Exposure = 1000,
+                       .LowerBound = -1,
+                       .UpperBound = -2,
+                       .KeepBounds = OperatorsBounds};
   EXPECT_EQ(Rate(), 2000);  // The operator's bounds are stored negative.
 }
 

@@ -148,7 +148,7 @@ LimitColumn FindLimitColumn(const LimitValueList& list, int amount) {
 void TakeListedDeductible(const StepTables& steps, Subline subline, Deductible& deductible, bool force) {
   const int table = DeductibleTable(subline, deductible.Kind);
   const int column = deductible.Column - 1;
-  if (deductible.Basis != 1) {
+  if (deductible.Basis != BasisWithoutTable) {
     for (const int level : LimitLevels) {
       float& stored = deductible.Factors[level];
       stored = KeepOverride(stored, StepFactor(steps, table, column, level + 1, 1000), force);

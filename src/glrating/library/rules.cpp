@@ -50,14 +50,16 @@ std::int16_t MaturityYear(std::string_view policy_date, std::string_view claims_
 }
 
 float FactorProduct(const RmfFactors& factors) {
-  float product = factors[rmf::Option] * factors[1] * (factors[rmf::Experience] + factors[rmf::Schedule] - 1);
+  float product =
+      factors[rmf::Option] * factors[rmf::FirstOwn] * (factors[rmf::Experience] + factors[rmf::Schedule] - 1);
   for (int k = rmf::Schedule + 1; k < rmf::Product; ++k) product *= factors[k];
   return Round3(product);
 }
 
 float SelectedFactorProduct(const RmfFactors& factors, FlagWord selection) {
   const auto selected = [&](int k) { return selection.Has(k) ? factors[k] : 1.0F; };
-  float product = selected(rmf::Option) * selected(1) * (selected(rmf::Schedule) - 1 + selected(rmf::Experience));
+  float product =
+      selected(rmf::Option) * selected(rmf::FirstOwn) * (selected(rmf::Schedule) - 1 + selected(rmf::Experience));
   for (int k = rmf::Schedule + 1; k < rmf::Product; ++k) product *= selected(k);
   return Round3(product);
 }
