@@ -23,8 +23,8 @@ constexpr int PageSize = 10;
 constexpr int SearchedWidth = 199;
 constexpr int ListedWidth = 69;
 constexpr int RuleWidth = 79;
-constexpr double LowestCode = 10'000;
-constexpr double HighestCode = 999'999;
+constexpr float LowestCode = 10'000;
+constexpr float CodesEnd = 1'000'000;
 
 bool IsListedFor(const ClassTableEntry& entry, Subline subline) {
   if (subline == Subline::OwnersContractors) return entry.ClassFlags == Flags{ClassFlag::OwnersContractors};
@@ -104,8 +104,10 @@ bool AskCodeOrKey(Session& session, CodeUse use, Subline subline, std::string& t
   if (use != CodeUse::Change && !LinesInForce(session.State, subline).empty()) question.KeyLabel2 = Field::Done;
   while (AskAboutLine(session, Field::ClassCode, text, question) && !session.Screen.Done()) {
     text = session.Screen.Answer();
-    const double code = NumberValue(text);
-    if (code <= 0 || (code >= LowestCode && code <= HighestCode)) return true;
+    // Words give 0. A number is judged as the single that it is kept in.
+    const double value = NumberValue(text);
+    const float code = static_cast<float>(std::min(value, double{CodesEnd}));
+    if (value <= 0 || (code >= LowestCode && code < CodesEnd)) return true;
   }
   return false;
 }
