@@ -51,10 +51,16 @@ void PrintCodeList(const Session& session, const std::vector<ClassTableEntry>& e
     screen.Print(Color::Normal, std::string(RuleWidth, ' ') + "\n");
 }
 
+// Shown at once, since the table is read before the program waits again.
+void PrintStandBy(const Screen& screen) {
+  screen.Print(Color::NoticeEmphasis, screen.Tables.MarkupText(Insert::StandBy) + "\n");
+  screen.Select(Color::Emphasis);
+  screen.Console().Show();
+}
+
 // The number of the chosen line; 0 for Return and the function keys. An empty page answers F1.
 int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number) {
   Screen& screen = session.Screen;
-  screen.ShowScreenTitle("GL Classifications");
   screen.Console().Locate(4, 37);
   screen.Print(Color::NoticeEmphasis, "Page" + SignedText(page_number));
 
@@ -75,9 +81,12 @@ int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number
 std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassRateTableFile& table, Subline subline,
                                                   std::string_view key) {
   const std::string title = session.Screen.State.ScreenTitle;
+  session.Screen.ShowScreenTitle("GL Classifications");
+  PrintStandBy(session.Screen);
   std::optional<ClassTableEntry> chosen;
   std::vector<int> page_starts{ClassRateTableFile::FirstEntryRecord};
-  do {
+  for (bool first = true; !chosen && !page_starts.empty() && !session.Screen.Done(); first = false) {
+    if (!first) session.Screen.ShowScreenTitle();  // The first page covers the stand-by text.
     const CodeListPage page = SearchClassCodes(table, subline, key, page_starts.back());
     if (const int choice = ShowCodeListPage(session, page, Length(page_starts))) {
       chosen = At(page.Entries, choice - 1);
@@ -86,15 +95,14 @@ std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassR
     } else {
       page_starts.push_back(page.NextRecord);
     }
-  } while (!chosen && !page_starts.empty() && !session.Screen.Done());
+  }
   SetTitle(session, title);
   return chosen;
 }
 
 std::optional<ClassTableEntry> FindClassCode(const Session& session, const ClassRateTableFile& table, float code) {
-  const Screen& screen = session.Screen;
-  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText(Insert::StandBy) + "\n");
-  screen.Select(Color::Emphasis);
+  session.Screen.Console().PrintLine();
+  PrintStandBy(session.Screen);
   return table.FindClassCode(code);
 }
 
