@@ -31,6 +31,7 @@ bool IsListedFor(const ClassTableEntry& entry, Subline subline) {
   return (subline == Subline::Premises ? entry.PremisesLimitLevel : entry.ProductsLimitLevel) > 0;
 }
 
+// Judged by what the class table says of the class, never by values that the line kept from its class before.
 bool IsValidFor(const ClassTableEntry& entry, Subline subline) {
   return entry.ClassFlags.Has(ValidFor(subline)) ||
          (subline == Subline::Premises && entry.BoundKind != gl::BoundKind::ByTerritory);
@@ -77,7 +78,8 @@ int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number
   return choice;
 }
 
-// Only the pages' first records are remembered; going back reads a page again.
+// Only the pages' first records are remembered; going back reads a page again. A chosen class brings its whole
+// description, as a typed code does, though only the start of it is searched.
 std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassRateTableFile& table, Subline subline,
                                                   std::string_view key) {
   const std::string title = session.Screen.State.ScreenTitle;
@@ -126,7 +128,8 @@ bool TakesCodeAnyway(Session& session, float code) {
   return session.Screen.Other();
 }
 
-// What every class brings, and what the operator's figures for the class before give way to.
+// What every class brings, and what the operator's figures for the class before give way to. A class chosen from the
+// list brings its premium base conversion state as a typed one does, so that none is left from the class before.
 void StartClass(const OpenLine& line, const ClassTableEntry& entry, Lookup state) {
   line.Singles.ClassCode = line.Row.BatchSingles.ClassCode = entry.ClassCode;
   line.Singles.LowerBound = line.Singles.UpperBound = line.Singles.KeepBounds = 0;
@@ -183,10 +186,13 @@ bool ClassCodeDialogue(const OpenLine& line, CodeUse use) {
   while (AskCodeOrKey(session, use, subline, text)) {
     const auto entry = NumberValue(text) <= 0 ? ChooseFromCodeList(session, table, subline, text)
                                               : FindClassCode(session, table, SingleValue(text));
+    // F2 on the list, like F1, leaves the line its class: the code was put aside only for the question.
     if (session.Screen.Done()) return false;
     if (session.Screen.Back()) continue;
 
     const float code = entry ? entry->ClassCode : SingleValue(text);
+    // Its own class again: the operator's description and loss costs stay, and a code taken without an entry is not
+    // questioned again.
     if (code == line.Singles.ClassCode && !IsLineEmpty(line.Integers.Status)) return true;
     if (entry && IsValidFor(*entry, subline)) {
       UnpackClassEntry(line, *entry);
