@@ -23,14 +23,15 @@ constexpr int PageSize = 10;
 constexpr int SearchedWidth = 199;
 constexpr int ListedWidth = 69;
 constexpr int RuleWidth = 79;
-constexpr double LowestCode = 10'000;
-constexpr double HighestCode = 999'999;
+constexpr float LowestCode = 10'000;
+constexpr float CodesEnd = 1'000'000;
 
 bool IsListedFor(const ClassTableEntry& entry, Subline subline) {
   if (subline == Subline::OwnersContractors) return entry.ClassFlags == Flags{ClassFlag::OwnersContractors};
   return (subline == Subline::Premises ? entry.PremisesLimitLevel : entry.ProductsLimitLevel) > 0;
 }
 
+// Judged by what the class table says of the class, never by values that the line kept from its class before.
 bool IsValidFor(const ClassTableEntry& entry, Subline subline) {
   return entry.ClassFlags.Has(ValidFor(subline)) ||
          (subline == Subline::Premises && entry.BoundKind != gl::BoundKind::ByTerritory);
@@ -51,10 +52,16 @@ void PrintCodeList(const Session& session, const std::vector<ClassTableEntry>& e
     screen.Print(Color::Normal, std::string(RuleWidth, ' ') + "\n");
 }
 
+// Shown at once, since the table is read before the program waits again.
+void PrintStandBy(const Screen& screen) {
+  screen.Print(Color::NoticeEmphasis, screen.Tables.MarkupText(Insert::StandBy) + "\n");
+  screen.Select(Color::Emphasis);
+  screen.Console().Show();
+}
+
 // The number of the chosen line; 0 for Return and the function keys. An empty page answers F1.
 int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number) {
   Screen& screen = session.Screen;
-  screen.ShowScreenTitle("GL Classifications");
   screen.Console().Locate(4, 37);
   screen.Print(Color::NoticeEmphasis, "Page" + SignedText(page_number));
 
@@ -71,13 +78,17 @@ int ShowCodeListPage(Session& session, const CodeListPage& page, int page_number
   return choice;
 }
 
-// Only the pages' first records are remembered; going back reads a page again.
+// Only the pages' first records are remembered; going back reads a page again. A chosen class brings its whole
+// description, as a typed code does, though only the start of it is searched.
 std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassRateTableFile& table, Subline subline,
                                                   std::string_view key) {
   const std::string title = session.Screen.State.ScreenTitle;
+  session.Screen.ShowScreenTitle("GL Classifications");
+  PrintStandBy(session.Screen);
   std::optional<ClassTableEntry> chosen;
   std::vector<int> page_starts{ClassRateTableFile::FirstEntryRecord};
-  do {
+  for (bool first = true; !chosen && !page_starts.empty() && !session.Screen.Done(); first = false) {
+    if (!first) session.Screen.ShowScreenTitle();  // The first page covers the stand-by text.
     const CodeListPage page = SearchClassCodes(table, subline, key, page_starts.back());
     if (const int choice = ShowCodeListPage(session, page, Length(page_starts))) {
       chosen = At(page.Entries, choice - 1);
@@ -86,15 +97,14 @@ std::optional<ClassTableEntry> ChooseFromCodeList(Session& session, const ClassR
     } else {
       page_starts.push_back(page.NextRecord);
     }
-  } while (!chosen && !page_starts.empty() && !session.Screen.Done());
+  }
   SetTitle(session, title);
   return chosen;
 }
 
 std::optional<ClassTableEntry> FindClassCode(const Session& session, const ClassRateTableFile& table, float code) {
-  const Screen& screen = session.Screen;
-  screen.Print(Color::NoticeEmphasis, "\n" + screen.Tables.MarkupText(Insert::StandBy) + "\n");
-  screen.Select(Color::Emphasis);
+  session.Screen.Console().PrintLine();
+  PrintStandBy(session.Screen);
   return table.FindClassCode(code);
 }
 
@@ -104,8 +114,10 @@ bool AskCodeOrKey(Session& session, CodeUse use, Subline subline, std::string& t
   if (use != CodeUse::Change && !LinesInForce(session.State, subline).empty()) question.KeyLabel2 = Field::Done;
   while (AskAboutLine(session, Field::ClassCode, text, question) && !session.Screen.Done()) {
     text = session.Screen.Answer();
-    const double code = NumberValue(text);
-    if (code <= 0 || (code >= LowestCode && code <= HighestCode)) return true;
+    // Words give 0. A number is judged as the single that it is kept in.
+    const double value = NumberValue(text);
+    const float code = static_cast<float>(std::min(value, double{CodesEnd}));
+    if (value <= 0 || (code >= LowestCode && code < CodesEnd)) return true;
   }
   return false;
 }
@@ -116,7 +128,8 @@ bool TakesCodeAnyway(Session& session, float code) {
   return session.Screen.Other();
 }
 
-// What every class brings, and what the operator's figures for the class before give way to.
+// What every class brings, and what the operator's figures for the class before give way to. A class chosen from the
+// list brings its premium base conversion state as a typed one does, so that none is left from the class before.
 void StartClass(const OpenLine& line, const ClassTableEntry& entry, Lookup state) {
   line.Singles.ClassCode = line.Row.BatchSingles.ClassCode = entry.ClassCode;
   line.Singles.LowerBound = line.Singles.UpperBound = line.Singles.KeepBounds = 0;
@@ -173,10 +186,13 @@ bool ClassCodeDialogue(const OpenLine& line, CodeUse use) {
   while (AskCodeOrKey(session, use, subline, text)) {
     const auto entry = NumberValue(text) <= 0 ? ChooseFromCodeList(session, table, subline, text)
                                               : FindClassCode(session, table, SingleValue(text));
+    // F2 on the list, like F1, leaves the line its class: the code was put aside only for the question.
     if (session.Screen.Done()) return false;
     if (session.Screen.Back()) continue;
 
     const float code = entry ? entry->ClassCode : SingleValue(text);
+    // Its own class again: the operator's description and loss costs stay, and a code taken without an entry is not
+    // questioned again.
     if (code == line.Singles.ClassCode && !IsLineEmpty(line.Integers.Status)) return true;
     if (entry && IsValidFor(*entry, subline)) {
       UnpackClassEntry(line, *entry);

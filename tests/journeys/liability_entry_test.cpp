@@ -186,6 +186,8 @@ TEST_F(LiabilityEntry, AClassIsFoundByAWordOrTakenWithoutAnEntry) {
   PassLineQuestions(clerk, gl::Subline::Premises);
   clerk.Choose("No");
 
+  clerk.Answer(ClassPrompt, "999999.5");  // Below 1,000,000, so a code to look up.
+  clerk.Press("Class code 999999.5 is not", Return);
   clerk.Answer(ClassPrompt, "77777");
   clerk.Press("Class code 77777 is not", F3);
   clerk.Answer("Description", "Kite Repair");
