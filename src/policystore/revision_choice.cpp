@@ -141,7 +141,7 @@ void ReturnUnusedFacilities(const RevisionList& list, CoverageTable& table) {
 void ChooseStateRevisions(const RevisionList& list, const RevisionTerms& terms,
                           const ByCoverage<std::string>& rated_ids, CoverageTable& table) {
   for (const Coverage row : AllCoverageRows) {
-    const bool rated = row == Coverage::PolicyLevel ? !IsBlank(rated_ids[row]) : IsRated(table, row);
+    const bool rated = IsRated(table, row) || (row == Coverage::PolicyLevel && !IsBlank(rated_ids[row]));
     table[row].Revision =
         terms.Keep && rated ? RevisionWithId(list, row, rated_ids[row]) : RevisionInEffect(list, row, terms, AnyEntry);
   }

@@ -119,9 +119,12 @@ TEST(RevisionChoice, KeepsWhatARatedCoverageWasRatedWith) {
   EXPECT_EQ(IdOf(list, Glass, table[Glass].Revision), "s2");
   EXPECT_EQ(table[PolicyLevel].Revision, RevisionChoice{});
 
-  // A state that joins a multi-state policy has no PMF revision to keep.
+  // A state that joins a multi-state policy has no PMF revision to keep, unless its PMF row was rated.
   ChooseStateRevisions(list, terms, ids, table);
   EXPECT_EQ(IdOf(list, PolicyLevel, table[PolicyLevel].Revision), "s1");
+  table[PolicyLevel].Rated = RatingKind::Simplified;
+  ChooseStateRevisions(list, terms, ids, table);
+  EXPECT_EQ(table[PolicyLevel].Revision, RevisionChoice{});
 }
 
 // The family is rated with property's revision. Time element's position there would name "t1" (record 3), and builders'
