@@ -65,8 +65,11 @@ bool IsRated(const CoverageTable& table, Coverage row) {
   return IsPropertyFamily(row) ? table.HasAnyOf(PropertyFamily) : table.Has(row);
 }
 
-void SharePropertyRevision(CoverageTable& table) {
-  for (const Coverage row : PropertyFamily) table[row].Revision = table[Coverage::Property].Revision;
+// Property's position would name another entry in a row that lists revisions of its own, or none; such a row takes
+// property's record at no position of its own.
+void SharePropertyRevision(const RevisionList& list, CoverageTable& table) {
+  const std::int16_t record = table[Coverage::Property].Revision.Record;
+  for (const Coverage row : PropertyFamily) table[row].Revision = list.ChoiceOfRecord(row, record);
 }
 
 void ChooseAutomobileRevisions(const RevisionList& list, Coverage row, const RevisionTerms& terms,
@@ -124,7 +127,7 @@ void ChooseRevisions(const RevisionList& list, const RevisionTerms& terms, const
       table[row].Revision = RevisionInEffect(list, row, terms, compensation ? RunnableCompensationEntry : AnyEntry);
     }
   }
-  SharePropertyRevision(table);
+  SharePropertyRevision(list, table);
 }
 
 void ReturnUnusedFacilities(const RevisionList& list, CoverageTable& table) {
@@ -138,11 +141,11 @@ void ReturnUnusedFacilities(const RevisionList& list, CoverageTable& table) {
 void ChooseStateRevisions(const RevisionList& list, const RevisionTerms& terms,
                           const ByCoverage<std::string>& rated_ids, CoverageTable& table) {
   for (const Coverage row : AllCoverageRows) {
-    const bool rated = row == Coverage::PolicyLevel ? !IsBlank(rated_ids[row]) : IsRated(table, row);
+    const bool rated = IsRated(table, row) || (row == Coverage::PolicyLevel && !IsBlank(rated_ids[row]));
     table[row].Revision =
         terms.Keep && rated ? RevisionWithId(list, row, rated_ids[row]) : RevisionInEffect(list, row, terms, AnyEntry);
   }
-  SharePropertyRevision(table);
+  SharePropertyRevision(list, table);
 }
 
 }  // namespace qv

@@ -90,11 +90,25 @@ std::vector<Coverage> RowsSharingRevision(Coverage coverage) {
 const RevisionEntry& RevisionList::Chosen(Coverage coverage, RevisionChoice choice) const {
   static const RevisionEntry none;
   const int index = choice.Position - 1;
-  return InTable(Rows[coverage], index) ? At(Rows[coverage], index) : none;
+  const RevisionEntry& listed = InTable(Rows[coverage], index) ? At(Rows[coverage], index) : none;
+  if (!IsPropertyFamily(coverage) || listed.Record == choice.Record) return listed;
+  // Time element and builders' risk may list revisions of their own, or none, where the family's choice is property's.
+  for (const Coverage row : PropertyFamily) {
+    const RevisionChoice found = ChoiceOfRecord(row, choice.Record);
+    if (found.Position != 0) return At(Rows[row], found.Position - 1);
+  }
+  return none;
 }
 
 RevisionChoice RevisionList::ChoiceOf(Coverage coverage, std::size_t index) const {
   return {.Record = At(Rows[coverage], index).Record, .Position = static_cast<std::uint8_t>(index + 1)};
+}
+
+RevisionChoice RevisionList::ChoiceOfRecord(Coverage coverage, std::int16_t record) const {
+  const auto& entries = Rows[coverage];
+  const auto found = std::ranges::find(entries, record, &RevisionEntry::Record);
+  if (record == 0 || found == entries.end()) return {.Record = record};
+  return ChoiceOf(coverage, static_cast<std::size_t>(found - entries.begin()));
 }
 
 bool RevisionList::HasFacility(Coverage coverage) const { return std::ranges::any_of(Rows[coverage], IsFacilityEntry); }

@@ -43,8 +43,13 @@ struct RevisionList {
 
   const std::vector<RevisionEntry>& operator[](Coverage coverage) const { return Rows[coverage]; }
 
-  // The entry at a choice's position. Where there is none, an entry whose texts are empty and whose record is 0.
+  // The entry at a choice's position. Where there is none, an entry whose texts are empty and whose record is 0. The
+  // property family shares one choice, and a row of it gives the entry of the choice's record wherever the family
+  // lists it.
   const RevisionEntry& Chosen(Coverage coverage, RevisionChoice choice) const;
+
+  // Where a row lists a record: none, at position 0, where it does not.
+  RevisionChoice ChoiceOfRecord(Coverage coverage, std::int16_t record) const;
 
   // The choice of a row's entry, counted from 0.
   RevisionChoice ChoiceOf(Coverage coverage, std::size_t index) const;

@@ -119,9 +119,35 @@ TEST(RevisionChoice, KeepsWhatARatedCoverageWasRatedWith) {
   EXPECT_EQ(IdOf(list, Glass, table[Glass].Revision), "s2");
   EXPECT_EQ(table[PolicyLevel].Revision, RevisionChoice{});
 
-  // A state that joins a multi-state policy has no PMF revision to keep.
+  // A state that joins a multi-state policy has no PMF revision to keep, unless its PMF row was rated.
   ChooseStateRevisions(list, terms, ids, table);
   EXPECT_EQ(IdOf(list, PolicyLevel, table[PolicyLevel].Revision), "s1");
+  table[PolicyLevel].Rated = RatingKind::Simplified;
+  ChooseStateRevisions(list, terms, ids, table);
+  EXPECT_EQ(table[PolicyLevel].Revision, RevisionChoice{});
+}
+
+// The family is rated with property's revision. Time element's position there would name "t1" (record 3), and builders'
+// risk's, with nothing listed, no entry at all.
+TEST(RevisionChoice, ThePropertyFamilyNamesPropertysRevisionWhereverItIsListed) {
+  const RevisionList own = ListOf({{Property, "s1"}, {TimeElement, "t1"}, {TimeElement, "t2"}, {Crime, "s9"}});
+  const RevisionList none = ListOf({{Crime, "s9"}, {Property, "s1"}});
+  for (const RevisionList* list : {&own, &none}) {
+    CoverageTable table;
+    ChooseStateRevisions(*list, April97, {}, table);
+    const std::int16_t record = table[Property].Revision.Record;
+    for (const Coverage row : {TimeElement, BuildersRisk}) {
+      const std::string listing = TrimRight(list->Chosen(row, table[row].Revision).Id) + " of record " +
+                                  std::to_string(list->Chosen(row, table[row].Revision).Record);
+      EXPECT_EQ(listing, "s1 of record " + std::to_string(record)) << RowNumber(row);
+      EXPECT_EQ(table[row].Revision.Record, record);
+    }
+  }
+  // Where the row holds property's copies, the position is property's.
+  CoverageTable table;
+  ChooseStateRevisions(own, April97, {}, table);
+  EXPECT_EQ(table[BuildersRisk].Revision, table[Property].Revision);
+  EXPECT_EQ(table[TimeElement].Revision, (RevisionChoice{.Record = table[Property].Revision.Record}));
 }
 
 TEST(RevisionChoice, HoldsFacilityRevisionsAsTheAlternative) {
