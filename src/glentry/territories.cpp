@@ -32,6 +32,7 @@ void TerritoryNumberEntry(const OpenLine& line) {
   }
 
   line.Integers.Territory = number;
+  // Cleared rather than kept: an earlier pick would go on lending the line its rate column.
   line.Integers.TerritoryChoice = 0;
   line.Texts.TerritoryName = BoroughName(number);
   line.Work.Rate = state.TerritoryRates[line.Row.TerritoryClassPosition][*position];
@@ -62,19 +63,18 @@ void ChooseTerritory(const OpenLine& line) {
 FieldRow TerritoryMenu(const GlSharedState& state, Subline subline) {
   constexpr int SecondColumn = gl::EntryTables::SecondPickColumn;
   const gl::TerritoryPickRange range = state.TerritoryPickRanges[subline];
-  const auto position = [&](int entry) {
-    return ScreenPosition::FromPacked(state.PickPositions[std::min(entry, 2 * SecondColumn)]);
-  };
+  const auto packed = [&](int entry) { return state.PickPositions[std::min(entry, 2 * SecondColumn)]; };
 
   FieldRow menu{.Count = range.RowCount};
   int entry = 0;
   for (int row = range.FirstRow; row < range.FirstRow + range.RowCount; ++row) {
+    // A place that comes before the last item's lies past the end of the first column.
+    if (!menu.Positions.empty() && packed(entry) < menu.Positions.back().Packed()) entry = SecondColumn;
     menu.Items.push_back(MenuItem(state.TerritoryPickTexts[row], range.RowCount));
-    menu.Positions.push_back(position(entry));
-    const int next = entry + 1 + static_cast<int>(std::ranges::count(menu.Items.back(), '\r'));
-    entry = entry < SecondColumn ? std::min(next, SecondColumn) : next;
+    menu.Positions.push_back(ScreenPosition::FromPacked(packed(entry)));
+    entry += 1 + static_cast<int>(std::ranges::count(menu.Items.back(), '\r'));
   }
-  menu.Positions.push_back(position(entry));
+  menu.Positions.push_back(ScreenPosition::FromPacked(packed(entry)));
   return menu;
 }
 

@@ -270,6 +270,24 @@ TEST_F(Entry, TheTerritoryListGetsTerserAsItGrows) {
   EXPECT_EQ(menu(14).Positions.back(), (ScreenPosition{22, 1}));
 }
 
+TEST_F(Entry, TheTerritoryListTurnsToItsSecondColumnWhereTheFirstRunsOut) {
+  // A first column of ten places, rows 8 to 17; places 10 to 14 are left empty.
+  for (int line = 0; line < 10; ++line) {
+    state.PickPositions[line] = static_cast<std::int16_t>(ScreenPosition{8 + line, 1}.Packed());
+    state.PickPositions[15 + line] = static_cast<std::int16_t>(ScreenPosition{8 + line, 41}.Packed());
+  }
+  for (int row = 0; row < 14; ++row) state.TerritoryPickTexts[row] = {.Code = "001", .Name = "Town"};
+  state.TerritoryPickRanges[Subline::Premises].RowCount = 14;
+
+  // Fourteen one-line items: ten in the first column, the eleventh where place 10 would come before place 9, so at
+  // place 15; then places 16 to 18, and the answer at place 19.
+  const FieldRow menu = TerritoryMenu(state, Subline::Premises);
+  EXPECT_EQ(menu.Positions[9], (ScreenPosition{17, 1}));
+  EXPECT_THAT(std::vector(menu.Positions.begin() + 10, menu.Positions.end()),
+              ElementsAre(ScreenPosition{8, 41}, ScreenPosition{9, 41}, ScreenPosition{10, 41}, ScreenPosition{11, 41},
+                          ScreenPosition{12, 41}));
+}
+
 TEST_F(Entry, TheSearchListsASublinesClassesByTheStartOfTheirDescriptions) {
   using gl::ClassFlag;
   TestMachine machine;
