@@ -47,8 +47,10 @@ void TerritoryPick(const OpenLine& line) {
     choice = 1;
   } else {
     line.Session.Screen.Tables.Row(Field::TerritoryList) = TerritoryMenu(line.State, line.Integers.Subline);
-    if (!AskAboutLine(line.Session, Field::TerritoryList, choice)) return;
+    AskAboutLine(line.Session, Field::TerritoryList, choice);
   }
+  // A list of one is not shown, so one walked back past leaves the line's territory as it was.
+  if (line.Session.Screen.Back()) return;
   const gl::TerritoryPickText& territory = line.State.TerritoryPickTexts[range.FirstRow + choice - 1];
   line.Integers.Territory = ToInt16(SingleValue(territory.Code));
   line.Texts.TerritoryName = territory.Name.Text() + " " + territory.Detail.Text();

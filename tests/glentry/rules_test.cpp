@@ -12,6 +12,9 @@
 #include "glentry/line_choice.h"
 #include "glentry/statuses.h"
 #include "glentry/territories.h"
+#include "glrating/library/session.h"
+#include "policystore/gl_line_records.h"
+#include "screen/line_input.h"
 #include "support/test_machine.h"
 
 namespace qv::glentry {
@@ -286,6 +289,29 @@ TEST_F(Entry, TheTerritoryListTurnsToItsSecondColumnWhereTheFirstRunsOut) {
   EXPECT_THAT(std::vector(menu.Positions.begin() + 10, menu.Positions.end()),
               ElementsAre(ScreenPosition{8, 41}, ScreenPosition{9, 41}, ScreenPosition{10, 41}, ScreenPosition{11, 41},
                           ScreenPosition{12, 41}));
+}
+
+TEST_F(Entry, ASublineOfOneTerritoryGivesItToALineUnlessWalkedBackPast) {
+  state.TerritoryPickTexts[5] = {.Code = "999", .Name = "Entire", .Detail = "State"};
+  state.TerritoryPickRanges[Subline::Products] = {.FirstRow = 5, .RowCount = 1};
+  state.LineFileName = "W:GNY00001";
+  state.ScreenTables.Pack({});
+  TestMachine machine;
+  machine.WriteFile(state.LineFileName, gl::BlankRecord());
+  machine.Received = gl::MakeHandOver(state, machine.Files.Open(state.LineFileName, OpenMode::Random), {});
+  gl::Session session(machine, "PBA");
+  const OpenLine line(session, 0);
+  line.Integers.Subline = Subline::Products;
+
+  for (const bool back : {false, true}) {
+    line.Integers.Territory = 4;
+    line.Texts.TerritoryName = "Rochester";
+    session.Screen.SetAnswer(back ? KeyToken1 : "");
+    ChooseTerritory(line);
+    EXPECT_EQ(line.Integers.Territory, back ? 4 : 999) << back;
+    EXPECT_EQ(line.Texts.TerritoryName.Text(), back ? "Rochester" : "Entire State") << back;
+    EXPECT_EQ(line.Integers.TerritoryChoice, 1) << back;
+  }
 }
 
 TEST_F(Entry, TheSearchListsASublinesClassesByTheStartOfTheirDescriptions) {
