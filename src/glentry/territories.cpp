@@ -32,6 +32,7 @@ void TerritoryNumberEntry(const OpenLine& line) {
   }
 
   line.Integers.Territory = number;
+  // Cleared rather than kept: an earlier pick would go on lending the line its rate column.
   line.Integers.TerritoryChoice = 0;
   line.Texts.TerritoryName = BoroughName(number);
   line.Work.Rate = state.TerritoryRates[line.Row.TerritoryClassPosition][*position];
@@ -46,8 +47,10 @@ void TerritoryPick(const OpenLine& line) {
     choice = 1;
   } else {
     line.Session.Screen.Tables.Row(Field::TerritoryList) = TerritoryMenu(line.State, line.Integers.Subline);
-    if (!AskAboutLine(line.Session, Field::TerritoryList, choice)) return;
+    AskAboutLine(line.Session, Field::TerritoryList, choice);
   }
+  // A list of one is not shown, so one walked back past leaves the line's territory as it was.
+  if (line.Session.Screen.Back()) return;
   const gl::TerritoryPickText& territory = line.State.TerritoryPickTexts[range.FirstRow + choice - 1];
   line.Integers.Territory = ToInt16(SingleValue(territory.Code));
   line.Texts.TerritoryName = territory.Name.Text() + " " + territory.Detail.Text();
@@ -62,19 +65,18 @@ void ChooseTerritory(const OpenLine& line) {
 FieldRow TerritoryMenu(const GlSharedState& state, Subline subline) {
   constexpr int SecondColumn = gl::EntryTables::SecondPickColumn;
   const gl::TerritoryPickRange range = state.TerritoryPickRanges[subline];
-  const auto position = [&](int entry) {
-    return ScreenPosition::FromPacked(state.PickPositions[std::min(entry, 2 * SecondColumn)]);
-  };
+  const auto packed = [&](int entry) { return state.PickPositions[std::min(entry, 2 * SecondColumn)]; };
 
   FieldRow menu{.Count = range.RowCount};
   int entry = 0;
   for (int row = range.FirstRow; row < range.FirstRow + range.RowCount; ++row) {
+    // A place that comes before the last item's lies past the end of the first column.
+    if (!menu.Positions.empty() && packed(entry) < menu.Positions.back().Packed()) entry = SecondColumn;
     menu.Items.push_back(MenuItem(state.TerritoryPickTexts[row], range.RowCount));
-    menu.Positions.push_back(position(entry));
-    const int next = entry + 1 + static_cast<int>(std::ranges::count(menu.Items.back(), '\r'));
-    entry = entry < SecondColumn ? std::min(next, SecondColumn) : next;
+    menu.Positions.push_back(ScreenPosition::FromPacked(packed(entry)));
+    entry += 1 + static_cast<int>(std::ranges::count(menu.Items.back(), '\r'));
   }
-  menu.Positions.push_back(position(entry));
+  menu.Positions.push_back(ScreenPosition::FromPacked(packed(entry)));
   return menu;
 }
 

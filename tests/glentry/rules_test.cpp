@@ -12,6 +12,9 @@
 #include "glentry/line_choice.h"
 #include "glentry/statuses.h"
 #include "glentry/territories.h"
+#include "glrating/library/session.h"
+#include "policystore/gl_line_records.h"
+#include "screen/line_input.h"
 #include "support/test_machine.h"
 
 namespace qv::glentry {
@@ -303,6 +306,47 @@ TEST_F(Entry, TheTerritoryListGetsTerserAsItGrows) {
   EXPECT_EQ(menu(13).Positions[8], (ScreenPosition{8, 41}));  // The eighth item ends below the first column.
   EXPECT_EQ(menu(14).Items[0], "001 Town");
   EXPECT_EQ(menu(14).Positions.back(), (ScreenPosition{22, 1}));
+}
+
+TEST_F(Entry, TheTerritoryListTurnsToItsSecondColumnWhereTheFirstRunsOut) {
+  // A first column of ten places, rows 8 to 17; places 10 to 14 are left empty.
+  for (int line = 0; line < 10; ++line) {
+    state.PickPositions[line] = static_cast<std::int16_t>(ScreenPosition{8 + line, 1}.Packed());
+    state.PickPositions[15 + line] = static_cast<std::int16_t>(ScreenPosition{8 + line, 41}.Packed());
+  }
+  for (int row = 0; row < 14; ++row) state.TerritoryPickTexts[row] = {.Code = "001", .Name = "Town"};
+  state.TerritoryPickRanges[Subline::Premises].RowCount = 14;
+
+  // Fourteen one-line items: ten in the first column, the eleventh where place 10 would come before place 9, so at
+  // place 15; then places 16 to 18, and the answer at place 19.
+  const FieldRow menu = TerritoryMenu(state, Subline::Premises);
+  EXPECT_EQ(menu.Positions[9], (ScreenPosition{17, 1}));
+  EXPECT_THAT(std::vector(menu.Positions.begin() + 10, menu.Positions.end()),
+              ElementsAre(ScreenPosition{8, 41}, ScreenPosition{9, 41}, ScreenPosition{10, 41}, ScreenPosition{11, 41},
+                          ScreenPosition{12, 41}));
+}
+
+TEST_F(Entry, ASublineOfOneTerritoryGivesItToALineUnlessWalkedBackPast) {
+  state.TerritoryPickTexts[5] = {.Code = "999", .Name = "Entire", .Detail = "State"};
+  state.TerritoryPickRanges[Subline::Products] = {.FirstRow = 5, .RowCount = 1};
+  state.LineFileName = "W:GNY00001";
+  state.ScreenTables.Pack({});
+  TestMachine machine;
+  machine.WriteFile(state.LineFileName, gl::BlankRecord());
+  machine.Received = gl::MakeHandOver(state, machine.Files.Open(state.LineFileName, OpenMode::Random), {});
+  gl::Session session(machine, "PBA");
+  const OpenLine line(session, 0);
+  line.Integers.Subline = Subline::Products;
+
+  for (const bool back : {false, true}) {
+    line.Integers.Territory = 4;
+    line.Texts.TerritoryName = "Rochester";
+    session.Screen.SetAnswer(back ? KeyToken1 : "");
+    ChooseTerritory(line);
+    EXPECT_EQ(line.Integers.Territory, back ? 4 : 999) << back;
+    EXPECT_EQ(line.Texts.TerritoryName.Text(), back ? "Rochester" : "Entire State") << back;
+    EXPECT_EQ(line.Integers.TerritoryChoice, 1) << back;
+  }
 }
 
 TEST_F(Entry, TheSearchListsASublinesClassesByTheStartOfTheirDescriptions) {
