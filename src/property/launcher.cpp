@@ -186,13 +186,14 @@ void StartProgram(Coordinator& coordinator, int state) {
     return;
   }
 
-  ShowStandby(coordinator.Screen, std::string(LineName(line)) + " - " + std::string(StateAt(state).Name));
+  ShowStandby(coordinator.Screen, std::string(LineName(line)) + " - " + StateDescription(state));
   WritePolicyFile(coordinator, state);
   const auto pmf =
       ReadRecordNumbered(coordinator, rows[Coverage::PolicyLevel].Revision.Record).value_or(RevisionRecord{});
   coordinator.HandOff.DataFileNames = {pmf.Names[NameColumn::SimplifiedDataFile1],
                                        pmf.Names[NameColumn::SimplifiedDataFile2]};
   coordinator.HandOff.ActionCode = ActionCode::StateReturn;
+  // Asked again, a state's program is looked for under its own name: the line's multi-state program is not the state's.
   Launch(coordinator,
          CoverageLaunchCode(RowNumber(line), StateAt(state).PostalCode, static_cast<int>(rows[line].Pending)),
          [&] { return revision->FileName(NameColumn::Program); });

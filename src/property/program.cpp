@@ -64,6 +64,8 @@ bool TakesNewMinimums(const Coordinator& coordinator) {
   return coordinator.HasAny(Mode::NewPolicy, Mode::RenewCoverage, Mode::RenewPolicy);
 }
 
+// The section minimums are kept, not zeroed for a new or renewed policy: a visit that runs no state would quote it
+// below them. A state's run reads them afresh.
 void PrepareSelection(Coordinator& coordinator) {
   coordinator.HandOff.RepickRevisions = true;
   if (coordinator.PrintsOnly()) return;

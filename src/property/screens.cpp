@@ -33,6 +33,7 @@ void DefineLabels(ScreenTables& tables) {
       {Field::Unlabelled, R"(\^\^)", Label},
       {Field::NothingToPrint, R"(\0If \1None \0\J \1F2\0  \.)", Label},
       {Field::ReadyToPrint, R"(\0To \1Print \0Press \1F2\0  \.)", Label},
+      // Blanks part the type from the keys, as in the label for deleting, which would otherwise run into one word.
       {Field::SelectingTypes, R"(  \1\S \0Type           To \1Print\0 \J \1F2     \0To \1\Q \0\J \1F3)", Label},
       {Field::DeletingTypes, deleting_types, Label},
   });

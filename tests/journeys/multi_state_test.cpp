@@ -182,7 +182,7 @@ TEST_F(MultiState, ARenewalTakesTheNewRevisionsAndGetsPastAMissingProgram) {
   office_.Remove("C:QJERSEY1.EEX");
   office_.Remove("P:\\POLICIES\\PNY00001");
   renew("040199");
-  clerk.Press("Please load the Property - New Jersey disk", F1);
+  clerk.Press("Please load the Property - New Jersey(29) disk", F1);
   clerk.See("Print Entire Policy");
   EXPECT_EQ(Summary(3).Annual[Slot::Property], 120);
   EXPECT_TRUE(Summary(3).Coverages.Has(Coverage::Property));

@@ -213,7 +213,7 @@ TEST_F(StateRun, ARenewalWithoutARevisionStartsNothing) {
 TEST_F(StateRun, AStartThatIsGivenUpLeavesNoTraceOfTheState) {
   machine_.Files.Remove("C:QNJ.EEX");
   ASSERT_EQ(Begin(Mode::NewPolicyEntry, Item(1) + Item(1) + Item(2) + F2 + Return + F1), "QNY.EEX");
-  EXPECT_THAT(machine_.Seen(), Shows("Please load the Property - New Jersey disk"));
+  EXPECT_THAT(machine_.Seen(), Shows("Please load the Property - New Jersey(29) disk"));
   ASSERT_EQ(Rate(300, F2 + F2), Shell);
   ASSERT_EQ(StoredStates().size(), 1U);
   EXPECT_FALSE(StoredPolicy().States.Has(NewJersey));
