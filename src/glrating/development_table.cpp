@@ -114,7 +114,7 @@ void PrintSummaryLine(Report& report, const GlSharedState& state, const ClassLin
   std::string values;
   const auto add = [&](ChainKind chain, ChainItem item) {
     // Every label but the rate's begins with its operator.
-    const std::string label = item == ChainItem::IncreasedLimits ? "*ILF" : ChainItemLabel(state, line, chain, item);
+    const std::string label = ChainItemLabel(state, line, chain, item);
     labels += PadLeft(item == ChainItem::Rate ? label : Mid(label, 2), ColumnWidth);
     const float value = std::abs(line.PremiumChain[chain][item]);
     values += !IsWhole(value)              ? Picture(state.PrintPictures.Factor, value)

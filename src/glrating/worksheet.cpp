@@ -62,10 +62,11 @@ void PrintCodes(Report& report, const GlSharedState& state) {
 
 void PrintPackageGroup(Report& report, const GlSharedState& state) {
   const PolicyIntegers& policy = state.PolicyIntegers;
-  const std::string status = NameOf(state.PackageStatusNames, policy.RatingOption);
+  const bool names_status = !state.PackageStatusNames[0].Empty();
   report.PrintReportLine(2);
   report.PrintLine("Package Group: " + NameOf(state.PackageGroupNames, policy.SubOption) + " " +
-                   NameOf(state.PackageGroupDescriptions, policy.SubOption) + (status.empty() ? "" : " " + status));
+                   NameOf(state.PackageGroupDescriptions, policy.SubOption) +
+                   (names_status ? " " + NameOf(state.PackageStatusNames, policy.RatingOption) : ""));
   report.PrintLine();
 }
 
@@ -79,8 +80,7 @@ void PrintFlaggedFactors(Report& report, const GlSharedState& state) {
   for (int item = 0; item < ItemCount; ++item) {
     if (!chosen.Has(item)) continue;
     const float factor = static_cast<float>(state.PolicyFactorIntegers.Items[item]) / 1000;
-    lines.push_back(NameOf(state.PolicyFactorTexts, item) + "  " +
-                    (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
+    lines.push_back(NameOf(state.PolicyFactorTexts, item) + (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
   }
   report.PrintReportLine(Length(lines) + 2);
   report.PrintHeading("Exclusions and Endorsements");

@@ -7,6 +7,7 @@
 #include "common/layout.h"
 #include "common/revision_records.h"
 #include "common/text.h"
+#include "glrating/development_table.h"
 #include "glrating/library/step_exit.h"
 #include "glrating/rating_program.h"
 #include "glrating/worksheet.h"
@@ -41,6 +42,15 @@ class GlSession : public testing::Test {
     policy_file.Write({.Coverages = state.CoverageTable}, {});
     machine.Received =
         MakeHandOver(state, machine.Files.Open(state.LineFileName, OpenMode::Random), std::move(multipliers));
+  }
+
+  // After rating, on paper.
+  void PrintDetailedWorksheetUnattended() {
+    state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
+    state.HandOffIntegers.PrintDestination = PrintDestination::Printer;
+    state.HandOffIntegers.PrintSections.Set(print_section::Detailed);
+    state.ControlIntegers.Output = true;
+    state.PrintPictures = {.Factor = "##.###", .Whole = "#########", .Premium = "$$##,###,###"};
   }
 
   static std::string Started(const std::function<void()>& run) {
@@ -134,11 +144,7 @@ TEST_F(GlSession, ALinesMultiplierDoesNotHangOnTheLinesBeforeIt) {
 }
 
 TEST_F(GlSession, TheWorksheetNamesThePackageGroupUnlessThePolicyIsMonoline) {
-  state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
-  state.HandOffIntegers.PrintDestination = PrintDestination::Printer;
-  state.HandOffIntegers.PrintSections.Set(print_section::Detailed);
-  state.ControlIntegers.Output = true;
-  state.PrintPictures = {.Factor = "##.###", .Whole = "#########", .Premium = "$$##,###,###"};
+  PrintDetailedWorksheetUnattended();
   state.PackageGroupNames[0] = "Retail";
   for (const auto& [kind, named] : {std::pair{0, true}, {1, false}, {2, true}}) {
     state.FixedOptionSwitch = static_cast<PolicyType>(kind);
@@ -147,6 +153,54 @@ TEST_F(GlSession, TheWorksheetNamesThePackageGroupUnlessThePolicyIsMonoline) {
     EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
     EXPECT_EQ(machine.Printed().find("Package Group: Retail", printed_before) != std::string::npos, named) << kind;
   }
+}
+
+TEST_F(GlSession, TheWorksheetWordsThePolicysOptionsAsTheyStand) {
+  PrintDetailedWorksheetUnattended();
+  state.FixedOptionSwitch = PolicyType::Package;
+  state.PackageGroupNames[1] = "Retail";
+  state.PackageGroupDescriptions[1] = "Shops";
+  state.PolicyIntegers.SubOption = 1;
+  state.PolicyIntegers.RatingOption = 1;
+  state.PackageStatusNames[1] = "Standard Package";
+  state.PolicyIntegers.Exclusions = {2, 7};
+  state.PolicyFactorTexts[2] = "Fire Damage Exclusion";
+  state.PolicyFactorTexts[7] = "Medical Payments Exclusion";
+  state.PolicyFactorIntegers.Items[2] = 950;
+
+  // Without a first status name no status is named, whatever the policy's.
+  HandOver();
+  EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
+  EXPECT_THAT(machine.Printed(), AllOf(HasSubstr("Package Group: Retail Shops\r\n"),
+                                       HasSubstr("Fire Damage Exclusion 0.950\r\n"),  // .950 in ##.###
+                                       HasSubstr("Medical Payments Exclusion\r\n")));
+
+  state.PackageStatusNames[0] = "Package";
+  const std::size_t printed_before = machine.Printed().size();
+  HandOver();
+  EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
+  EXPECT_THAT(machine.Printed().substr(printed_before), HasSubstr("Package Group: Retail Shops Standard Package\r\n"));
+}
+
+TEST_F(GlSession, TheCondensedWorksheetLabelsALineAsTheDetailedOneDoes) {
+  HandOver();
+  Session session(machine, "RBA");
+  ByChain<ByChainItem<FixedText<9>>>& labels = session.State.ChainItemLabels;
+  labels[ChainKind::Premium][ChainItem::Rate] = "Rate";
+  labels[ChainKind::Premium][ChainItem::ModifiedRate] = "=Rate";
+  labels[ChainKind::Premium][ChainItem::Exposure] = "*Exp";
+  labels[ChainKind::Premium][ChainItem::Premium] = "=Prem";
+  labels[ChainKind::Minimum][ChainItem::Premium] = "=MinPrem";
+  session.State.PrintPictures.Factor = "##.###";
+  ClassLine line;
+  line.PremiumChain.Premium = {.Rate = 2.5F, .IncreasedLimits = 1.5F, .Deductible = 0.1F};
+
+  Report report(session);
+  PrintSummaryLine(report, session.State, line);
+  machine.Type(Return);
+  machine.Console.ReadKey();
+  // The increased limits factor is bracketed with its deductible, as in the table.
+  EXPECT_THAT(machine.Seen(), HasSubstr("     Rate     (ILF      RMF     Rate      Exp     Prem  MinPrem"));
 }
 
 TEST_F(GlSession, TheExitRecordsTheCoverageAndStartsTheNextOnePending) {
