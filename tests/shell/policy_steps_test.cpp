@@ -301,7 +301,7 @@ TEST_F(PolicySteps, CoverageThatCannotBeRatedIsRefused) {
   EXPECT_FALSE(TakeCoverage(shell_, Crime));
   EXPECT_THAT(machine_.ScreenText(), HasSubstr("to select a Simplified PMF Revision."));
   EXPECT_TRUE(table_[Crime].IsPending());
-  EXPECT_EQ(shell_.Screen.Tables.MarkupText('y'), "Policy");
+  EXPECT_EQ(shell_.Screen.Tables.MarkupText(Insert::ToSelect), "Policy");
 
   // That mark goes once the coverage is refused for its kind, or the next start would take it along.
   table_[Crime].Rated = RatingKind::Simplified;
