@@ -135,7 +135,8 @@ void StartExperienceRating(Shell& shell) {
 std::optional<Coverage> RunItem(Shell& shell, const Page& page) {
   if (const std::optional<Coverage> coverage = page.ChosenCoverage()) {
     // F2 there goes on to rate the coverage, and only F1 back to the menu: else it could never be chosen from here.
-    const bool declined = NeedsFacilityChoice(shell, *coverage) && !AskFacilityKind(shell, *coverage);
+    const bool declined = NeedsFacilityChoice(shell.Policy.Coverages, shell.Revisions.List, *coverage) &&
+                          !AskFacilityKind(shell, *coverage);
     return declined ? std::nullopt : coverage;
   }
 

@@ -52,9 +52,7 @@ bool IsOffered(Coverage coverage, FacilityKind kind, const RevisionEntry& entry)
   return coverage != Coverage::WorkersCompensation || !Contains("RDTI", Left(entry.Id, 1));
 }
 
-void TakeRevision(Shell& shell, Coverage row, RevisionChoice choice, FacilityKind kind) {
-  Policy& policy = shell.Policy;
-  const RevisionList& list = shell.Revisions.List;
+void TakeRevision(Policy& policy, const RevisionList& list, Coverage row, RevisionChoice choice, FacilityKind kind) {
   CoverageEntry& entry = policy.Coverages[row];
   const bool unrecorded = entry.Revision.Record == 0 || IsBlank(policy.RevisionIds[row]);
   if (unrecorded || policy.Texts.HasRpAp() || !entry.OnPolicy()) policy.RevisionIds[row] = list.Chosen(row, choice).Id;
@@ -88,7 +86,8 @@ bool AskRevision(Shell& shell, Field field, Coverage coverage, FacilityKind kind
 
   const auto chosen = AskItem(shell.Screen, field, std::move(items), current_item);
   if (!chosen) return false;
-  for (const Coverage row : RowsSharingRevision(coverage)) TakeRevision(shell, row, At(choices, *chosen), kind);
+  for (const Coverage row : RowsSharingRevision(coverage))
+    TakeRevision(shell.Policy, list, row, At(choices, *chosen), kind);
   return true;
 }
 
@@ -100,16 +99,16 @@ bool AskRevisionUnderTitle(Shell& shell, Field field, Coverage coverage, Facilit
   return chosen;
 }
 
-FacilityKind KindInUse(const Shell& shell, Coverage coverage) {
-  if (!HasFacilityRevisions(coverage) || shell.Revisions.List[coverage].empty()) return FacilityKind::None;
-  const bool facility = shell.Revisions.UsesFacility(coverage) || !shell.Revisions.List.HasIso(coverage) ||
-                        IsFacilityRevision(shell.Policy.RevisionIds[coverage]);
+FacilityKind KindInUse(const Revisions& revisions, const Policy& policy, Coverage coverage) {
+  if (!HasFacilityRevisions(coverage) || revisions.List[coverage].empty()) return FacilityKind::None;
+  const bool facility = revisions.UsesFacility(coverage) || !revisions.List.HasIso(coverage) ||
+                        IsFacilityRevision(policy.RevisionIds[coverage]);
   return facility ? FacilityKind::Facility : FacilityKind::Iso;
 }
 
 bool ChangeRevision(Shell& shell, Coverage coverage) {
   shell.Screen.Tables.MarkupText(Insert::RevisionOf) = CoverageName(coverage);
-  const FacilityKind kind = KindInUse(shell, coverage);
+  const FacilityKind kind = KindInUse(shell.Revisions, shell.Policy, coverage);
   return kind == FacilityKind::Facility ? AskRevisionUnderTitle(shell, Field::Revision, coverage, kind)
                                         : AskRevision(shell, Field::Revision, coverage, kind);
 }
@@ -137,15 +136,14 @@ void ChangeMultipliers(Shell& shell) {
 }
 
 // The multipliers stand in the list where the spare row would.
-std::optional<Coverage> AskCoverageToRevise(Shell& shell) {
+std::optional<Coverage> AskCoverageToRevise(Screen& screen, HandOff& hand_off) {
   std::vector<std::string> items;
   for (const Coverage row : AllCoverageRows) {
     items.emplace_back(row == Coverage::Spare ? MultipliersName : CoverageName(row));
   }
-  const auto chosen =
-      AskItem(shell.Screen, Field::CoverageToRevise, std::move(items), shell.HandOff.ListPosition, Field::IfNone);
+  const auto chosen = AskItem(screen, Field::CoverageToRevise, std::move(items), hand_off.ListPosition, Field::IfNone);
   if (!chosen) return std::nullopt;
-  shell.HandOff.ListPosition = static_cast<std::int16_t>(*chosen + 1);
+  hand_off.ListPosition = static_cast<std::int16_t>(*chosen + 1);
   return At(AllCoverageRows, *chosen);
 }
 
@@ -198,12 +196,12 @@ void ShowFacilityPanel(Shell& shell, Coverage coverage) {
 }  // namespace
 
 std::optional<Coverage> ChangeCoverageRevision(Shell& shell) {
-  while (const std::optional<Coverage> coverage = AskCoverageToRevise(shell)) {
+  while (const std::optional<Coverage> coverage = AskCoverageToRevise(shell.Screen, shell.HandOff)) {
     if (coverage == Coverage::Spare) {
       ChangeMultipliers(shell);
       break;
     }
-    if (NeedsFacilityChoice(shell, *coverage)) {
+    if (NeedsFacilityChoice(shell.Policy.Coverages, shell.Revisions.List, *coverage)) {
       // F2 on the facility choice takes the row as chosen at once, rather than by way of this list; F1 comes back here.
       if (AskFacilityKind(shell, *coverage)) return coverage;
     } else if (ChangeRevision(shell, *coverage)) {
@@ -213,9 +211,8 @@ std::optional<Coverage> ChangeCoverageRevision(Shell& shell) {
   return std::nullopt;
 }
 
-bool NeedsFacilityChoice(const Shell& shell, Coverage coverage) {
-  return HasFacilityRevisions(coverage) && !shell.Policy.Coverages.Has(coverage) &&
-         shell.Revisions.List.HasBothKinds(coverage);
+bool NeedsFacilityChoice(const CoverageTable& table, const RevisionList& list, Coverage coverage) {
+  return HasFacilityRevisions(coverage) && !table.Has(coverage) && list.HasBothKinds(coverage);
 }
 
 bool AskFacilityKind(Shell& shell, Coverage coverage) {

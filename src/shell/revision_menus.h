@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "common/coverage.h"
+#include "policystore/coverage_table.h"
+#include "policystore/revision_list.h"
 
 namespace qv::shell {
 
@@ -14,7 +16,7 @@ struct Shell;
 std::optional<Coverage> ChangeCoverageRevision(Shell& shell);
 
 // Whether the coverage is still to be added, in a state that rates it both by the bureau and through a facility.
-bool NeedsFacilityChoice(const Shell& shell, Coverage coverage);
+bool NeedsFacilityChoice(const CoverageTable& table, const RevisionList& list, Coverage coverage);
 
 // Asks which of the two is to be used and with which revision, until F1 or F2. True after F2.
 bool AskFacilityKind(Shell& shell, Coverage coverage);
