@@ -44,23 +44,23 @@ bool CheckPrintable(Shell& shell, Coverage coverage) {
 }
 
 // Only a warning, unless the operator answers it with F1.
-bool CheckRatesEndorsements(Shell& shell, Coverage coverage, const RevisionEntry& revision) {
-  if (!shell.Has(Mode::Endorse) || (!revision.Program.starts_with('W') && !revision.Program.starts_with('A'))) {
+bool CheckRatesEndorsements(Screen& screen, const ModeFlags& flags, Coverage coverage, const RevisionEntry& revision) {
+  if (!flags.Has(Mode::Endorse) || (!revision.Program.starts_with('W') && !revision.Program.starts_with('A'))) {
     return true;
   }
-  TellAbout(shell.Screen, Field::NoEndorsementRating, Insert::CoverageProgram, coverage);
-  return !shell.Screen.Back();
+  TellAbout(screen, Field::NoEndorsementRating, Insert::CoverageProgram, coverage);
+  return !screen.Back();
 }
 
-bool CheckSameKind(Shell& shell, Coverage coverage, const RevisionEntry& revision) {
-  const CoverageEntry& entry = shell.Policy.Coverages[coverage];
+bool CheckSameKind(Screen& screen, const CoverageTable& table, Coverage coverage, const RevisionEntry& revision) {
+  const CoverageEntry& entry = table[coverage];
   if (HasFacilityRevisions(coverage) || !entry.OnPolicy() || revision.Record == 0 || revision.Kind() == entry.Rated) {
     return true;
   }
   if (entry.Rated == RatingKind::Ferrowind) {
-    TellWrongKind(shell.Screen, FerrowindName, ProductTitle);
+    TellWrongKind(screen, FerrowindName, ProductTitle);
   } else {
-    TellWrongKind(shell.Screen, KindName(entry.Rated), KindName(revision.Kind()));
+    TellWrongKind(screen, KindName(entry.Rated), KindName(revision.Kind()));
   }
   return false;
 }
@@ -107,11 +107,14 @@ bool TakeCoverage(Shell& shell, Coverage coverage) {
     StartFerrowind(shell);
     return false;
   }
-  if (!CheckPrintable(shell, coverage) || !CheckRatesEndorsements(shell, coverage, revision)) return false;
+  if (!CheckPrintable(shell, coverage) ||
+      !CheckRatesEndorsements(shell.Screen, shell.HandOff.Flags, coverage, revision)) {
+    return false;
+  }
 
   RatingKind& pending = shell.Policy.Coverages[coverage].Pending;
   pending = revision.Kind();
-  if (!CheckSameKind(shell, coverage, revision)) {
+  if (!CheckSameKind(shell.Screen, shell.Policy.Coverages, coverage, revision)) {
     pending = RatingKind::None;
     return false;
   }
