@@ -47,7 +47,7 @@ void RemoveCoverage(Shell& shell, Coverage coverage) {
   if (coverage == Coverage::GeneralLiability) Clear(policy.Annual, LiabilitySublines);
   RecomputeTotal(policy.Annual);
   ClearAbsentGroups(policy);
-  ComputeCoveragePremiumChange(shell);
+  ComputeCoveragePremiumChange(policy, shell.HandOff.Flags);
   shell.Session.DeletedCoverage = coverage;
 }
 

@@ -199,7 +199,7 @@ void CheckRatingPlan(Shell& shell) {
     plan = simplified ? RatingPlan::Simplified : RatingPlan::NonSimplified;
   }
   SetPackageDesignation(shell);
-  SetPlanCode(shell);
+  SetPlanCode(shell.Policy.Texts, shell.Installation.Record);
 }
 
 void AskRatingPlan(Shell& shell) {

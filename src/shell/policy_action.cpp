@@ -137,7 +137,7 @@ bool ResumeAtPrint(Shell& shell) {
 }
 
 void TakeInPremiums(Shell& shell) {
-  ComputeCoveragePremiumChange(shell);
+  ComputeCoveragePremiumChange(shell.Policy, shell.HandOff.Flags);
   SetCoverageChangeStatus(shell);
 }
 

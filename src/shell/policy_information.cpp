@@ -203,7 +203,7 @@ void AskPolicyType(Shell& shell, Field notice) {
   SetRatePosition(texts, installation.Record);
   shell.HandOff.RatingChanged = true;
   SetPackageDesignation(shell);
-  SetPlanCode(shell);
+  SetPlanCode(texts, installation.Record);
 }
 
 void AskPolicyStatus(Shell& shell, Field notice) {

@@ -82,9 +82,8 @@ void SetPackageDesignation(Shell& shell) {
   SendKeyRecorderCommand(shell.Machine.Residents, PlanLaunchCode(static_cast<char>(texts.RatingPlan)));
 }
 
-void SetPlanCode(Shell& shell) {
-  PolicyTexts& texts = shell.Policy.Texts;
-  texts.PlanCode = shell.Installation.Record.PlanCode(texts.PolicyType, texts.RatingPlan == RatingPlan::Simplified);
+void SetPlanCode(PolicyTexts& texts, const InstallationRecord& installation) {
+  texts.PlanCode = installation.PlanCode(texts.PolicyType, texts.RatingPlan == RatingPlan::Simplified);
 }
 
 void LoadRevisionRecord(Shell& shell) {
@@ -92,9 +91,8 @@ void LoadRevisionRecord(Shell& shell) {
   qv::LoadRevisionRecord(shell.Machine.Files, shell.Installation, shell.Policy);
 }
 
-void ComputeCoveragePremiumChange(Shell& shell) {
-  qv::ComputeCoveragePremiumChange(shell.Policy,
-                                   {.Cancel = shell.Has(Mode::Cancel), .Endorse = shell.Has(Mode::Endorse)});
+void ComputeCoveragePremiumChange(Policy& policy, const ModeFlags& flags) {
+  qv::ComputeCoveragePremiumChange(policy, {.Cancel = flags.Has(Mode::Cancel), .Endorse = flags.Has(Mode::Endorse)});
 }
 
 void SetCoverageChangeStatus(Shell& shell) {

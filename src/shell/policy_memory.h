@@ -3,6 +3,10 @@
 
 #include <string_view>
 
+#include "common/hand_off.h"
+#include "common/installation.h"
+#include "policystore/policy.h"
+
 namespace qv::shell {
 
 struct Shell;
@@ -20,11 +24,11 @@ void SavePolicyFile(Shell& shell);
 void SetPackageDesignation(Shell& shell);
 
 // Looks the policy's type and rating plan up in the installation's plan table.
-void SetPlanCode(Shell& shell);
+void SetPlanCode(PolicyTexts& texts, const InstallationRecord& installation);
 
 // Takes the minimum premiums afresh for a new policy or a renewal.
 void LoadRevisionRecord(Shell& shell);
-void ComputeCoveragePremiumChange(Shell& shell);
+void ComputeCoveragePremiumChange(Policy& policy, const ModeFlags& flags);
 void SetCoverageChangeStatus(Shell& shell);
 
 }  // namespace qv::shell

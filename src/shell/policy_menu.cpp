@@ -156,7 +156,7 @@ void PolicyMenu(Shell& shell) {
     StartFunction(shell, action.Starts);
   }
 
-  if (RatesAfresh(shell.HandOff.Flags)) SetPlanCode(shell);
+  if (RatesAfresh(shell.HandOff.Flags)) SetPlanCode(shell.Policy.Texts, shell.Installation.Record);
   if (shell.Has(Mode::SavePolicy)) hand_off.SaveRequested = true;
 }
 
