@@ -77,7 +77,10 @@ void CarryOut(RatingRun& run, OutputChoice choice) {
 void OutputMenu(RatingRun& run) {
   HandOffIntegers& hand_off = run.State.HandOffIntegers;
   PolicyTotals(run.State, run.Build);
-  if (hand_off.RunMode != RunMode::Interactive) return Print(run, hand_off.PrintDestination);
+  if (hand_off.RunMode != RunMode::Interactive) {
+    hand_off.OutputChoice = static_cast<OutputChoice>(hand_off.PrintDestination);
+    return Print(run, hand_off.PrintDestination);
+  }
 
   if (hand_off.OutputChoice == OutputChoice::None) hand_off.OutputChoice = OutputChoice::Screen;
   for (;;) {

@@ -51,7 +51,9 @@ void PrintMiscSection(Report& report, const Session& session, const RatingBuild&
 
   const bool any_coding =
       std::ranges::any_of(state.MiscAmounts, [](const MiscAmounts& line) { return line.Coding != 0; });
-  const std::string pro_rata_heading = state.PolicyIntegers.ShowsProRata ? Blanks(5) + state.ProRataHeading.Text() : "";
+  const bool shows_pro_rata = state.PolicyIntegers.ShowsProRata;
+  // Without return premiums, what the set-up put after the heading's sixth character still heads the column.
+  const std::string pro_rata_heading = Mid(Blanks(5) + state.ProRataHeading.Text(), shows_pro_rata ? 1 : 12);
   report.PrintReportLine(4, 5);
   report.PrintLine();
   report.PrintTitle(Mid(state.MiscSectionTitle, 5));
@@ -66,10 +68,7 @@ void PrintMiscSection(Report& report, const Session& session, const RatingBuild&
     report.Print(state.MiscTexts[line]);
     report.Tab(AmountColumn);
     report.Print(Picture(picture, amounts.Premium));
-    if (!pro_rata_heading.empty()) {
-      const std::string pro_rated = Picture(picture, amounts.ProRated);
-      report.Print(Blanks(Length(pro_rata_heading) - Length(pro_rated)) + pro_rated);
-    }
+    if (shows_pro_rata) report.Print(Picture(picture, amounts.ProRated));
     report.PrintLine(amounts.Coding != 0 ? PadLeft(StateCodeText(ToInt32(amounts.Coding)), ColumnWidth) : "");
   }
   report.PrintLine();
@@ -104,6 +103,7 @@ void PrintTotal(Report& report, const GlSharedState& state, const RatingBuild& b
 void PrintMemoSection(Report& report, const GlCoverage& coverage) {
   constexpr int LineWidth = 80;
   if (IsBlank(coverage.MemoText)) return;
+  // Room for all six lines, not four, so that the page's count stays true and the memo is never split.
   report.PrintReportLine(6);
   report.PrintLine();
   report.PrintHeading("** Memo **");

@@ -1,7 +1,9 @@
 // What both programs do with their files, their errors and the way out.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "common/layout.h"
@@ -180,6 +182,46 @@ TEST_F(GlSession, TheWorksheetWordsThePolicysOptionsAsTheyStand) {
   HandOver();
   EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
   EXPECT_THAT(machine.Printed().substr(printed_before), HasSubstr("Package Group: Retail Shops Standard Package\r\n"));
+}
+
+TEST_F(GlSession, TheMiscellaneousSectionShowsReturnPremiumsWhereThePolicyAsksForThem) {
+  PrintDetailedWorksheetUnattended();
+  state.ProRataHeading = "RP/AP      Notes";
+  state.MiscTexts[1] = "Umbrella";
+  state.MiscAmounts[1] = {.Premium = 250, .ProRated = 120};
+  const std::string name = "Umbrella" + Blanks(37);  // the premium at column 46
+  const std::string heading = "Coverage Name" + Blanks(32) + "  Premium";
+  // "     RP/AP      Notes" whole, or from its twelfth character on.
+  for (const auto& [shown, tail, line] :
+       {std::tuple{true, "     RP/AP      Notes", name + "        $250        $120\r\n"},
+        {false, "     Notes", name + "        $250\r\n"}}) {
+    state.PolicyIntegers.ShowsProRata = shown;
+    const std::size_t printed_before = machine.Printed().size();
+    HandOver();
+    EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
+    EXPECT_THAT(machine.Printed().substr(printed_before),
+                AllOf(HasSubstr(heading + tail + "\r\n"), HasSubstr("\n" + line)))
+        << shown;
+  }
+}
+
+TEST_F(GlSession, AnOutputWithoutTheMenuIsHandedBackAsTheChosenOne) {
+  PrintDetailedWorksheetUnattended();
+  state.HandOffIntegers.RunMode = RunMode::None;
+  state.ProgramNames.EntryProgram = "ENTRY.EXE";
+  machine.WriteFile("C:ENTRY.EXE", "");
+  HandOver();
+  try {
+    GlRatingStart(machine, NewYork);
+    FAIL() << "the entry program was not started";
+  } catch (const ProgramStarted& started) {
+    EXPECT_EQ(started.Path, R"(C:\ENTRY.EXE)");
+    GlSharedState handed;
+    ASSERT_EQ(started.Block.size(), sizeof handed);
+    std::memcpy(static_cast<void*>(&handed), started.Block.data(), sizeof handed);
+    EXPECT_EQ(handed.HandOffIntegers.OutputChoice, OutputChoice::Printer);
+  }
+  EXPECT_THAT(machine.Printed(), HasSubstr("Total Premium"));
 }
 
 TEST_F(GlSession, TheCondensedWorksheetLabelsALineAsTheDetailedOneDoes) {
