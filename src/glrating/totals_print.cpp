@@ -103,7 +103,7 @@ void PrintTotal(Report& report, const GlSharedState& state, const RatingBuild& b
 void PrintMemoSection(Report& report, const GlCoverage& coverage) {
   constexpr int LineWidth = 80;
   if (IsBlank(coverage.MemoText)) return;
-  // Room for all six lines, not four, so that the page's count stays true and the memo is never split.
+  // Room for all six lines, so that the page's count stays true and the memo is never split.
   report.PrintReportLine(6);
   report.PrintLine();
   report.PrintHeading("** Memo **");
