@@ -118,6 +118,7 @@ bool WalkFrom(Shell& shell, Stage first) {
                    [&] { return IsRefused(shell.Launch, shell.HandOff.Flags); });
 
   if (IsRefused(shell.Launch, shell.HandOff.Flags)) {
+    // A cancellation that could not be rated is taken back, so that the next save does not store it half done.
     if (shell.Has(Mode::Cancel)) AbandonTransaction(shell.Policy, shell.Session);
   } else if (completed) {
     FinishRating(shell);

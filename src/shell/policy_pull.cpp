@@ -155,6 +155,7 @@ PullOutcome PullChosenPolicy(Shell& shell, LockGuard& lock) {
   if (RevalidatePolicyCodes(shell)) {
     return shell.Has(Mode::ChangePolicyInformation) ? PullOutcome::PulledAndChanged : PullOutcome::Pulled;
   }
+  // Backing out puts the policy back whole and unlocked, where leaving it pulled would keep it from everybody.
   if (!PutPolicyBack(shell)) return PullOutcome::Pulled;
   WriteFreshHandOff(shell);
   shell.Screen.SetAnswer(KeyToken2);

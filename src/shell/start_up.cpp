@@ -14,6 +14,7 @@
 #include "shell/session_locks.h"
 #include "shell/shell.h"
 #include "shell/step_numbers.h"
+#include "shell/transaction.h"
 #include "shell/utilities.h"
 
 namespace qv::shell {
@@ -84,13 +85,15 @@ std::string_view ContinuedTransactionTitle(const ModeFlags& flags, const PolicyT
   return "";
 }
 
+// An endorsement goes on only after a coverage's program; an audit after any program that it started.
 void ContinueTransaction(Shell& shell) {
-  const std::string_view title = ContinuedTransactionTitle(shell.HandOff.Flags, shell.Policy.Texts);
+  const ModeFlags& flags = shell.HandOff.Flags;
+  const std::string_view title = ContinuedTransactionTitle(flags, shell.Policy.Texts);
   const std::optional<Coverage> coverage = CoverageOfRow(shell.HandOff.CoverageRow);
-  if (title.empty() || !coverage) return;
+  if (title.empty() || (!coverage && !IsAudit(flags))) return;
   shell.Screen.State.ScreenTitle = title;
   // The policy level keeps its loss cost multiplier revision in the place of the mark.
-  if (*coverage != Coverage::PolicyLevel) shell.Policy.Coverages[*coverage].ChangeMark = 1;
+  if (coverage && *coverage != Coverage::PolicyLevel) shell.Policy.Coverages[*coverage].ChangeMark = 1;
 }
 
 // A policy that cannot be read back is given up, unsaved, for the main menu.
@@ -113,8 +116,10 @@ void StartUpSequence(Shell& shell) {
   ReadRevisionList(shell);
   ReadUtilityLists(shell);
 
-  if (!CheckStartLocks(shell)) shell.HandOff.Flags.Set(Mode::Exit);
-  if (shell.Has(Mode::Exit)) return;
+  if (!CheckStartLocks(shell)) {
+    shell.HandOff.Flags.Set(Mode::Exit);
+    return;
+  }
   if (password_on_disk) WriteHandOff(shell);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {

@@ -20,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 
 const std::string Banner = Return;
@@ -306,6 +307,17 @@ TEST_F(ShellRun, RecoversFromADamagedHandOffFileAtTheNextStart) {
   EXPECT_EQ(HandedOff().DelayedPrintFile, "QV.PRT");
 }
 
+TEST_F(ShellRun, AHandOffFileThatAsksForTheExitEndsTheShellOnceItHasStarted) {
+  HandOff ending{.DelayedPrintFile = "LATER.PRT"};
+  ending.Flags.Set(Mode::Exit);
+  WriteParameterFile(machine_.Files, "W:", ending);
+  EXPECT_EQ(Run(""), Ended);
+  EXPECT_EQ(status_, 0);
+  EXPECT_THAT(machine_.Seen(), Not(HasSubstr("Q U O R V A N T A")));
+  // The start is logged, and nothing after it.
+  EXPECT_THAT(machine_.ReadFile("W:QVLOG"), MatchesRegex("10[^\n]*\n"));
+}
+
 TEST_F(ShellRun, APolicyThatCannotBeReadBackIsNotOffered) {
   WriteParameterFile(machine_.Files, "W:", {.StorageId = "00042", .ActionCode = ActionCode::FillInForms});
   Run(Return + Banner + F2);
@@ -329,7 +341,7 @@ TEST_F(ShellRun, AResumedAuditMarksOnlyACoverageAsChanged) {
     Shell shell(machine_);
     StartUpSequence(shell);
 
-    EXPECT_EQ(shell.Screen.State.ScreenTitle, row < 12 ? "Audit" : "Quorvanta") << row;
+    EXPECT_EQ(shell.Screen.State.ScreenTitle, "Audit") << row;
     EXPECT_EQ(shell.Policy.Coverages[Coverage::WorkersCompensation].ChangeMark, row == 9 ? 1 : 0) << row;
     EXPECT_EQ(shell.Policy.Coverages.MultiplierRecord(), 6) << row;
   }
