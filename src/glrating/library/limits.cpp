@@ -58,7 +58,8 @@ void NoteExperienceFactors(GlSharedState& state, Subline subline, const LimitGro
   }
 }
 
-// The factors of one group's two amounts; all 0 when the tables lack either.
+// The factors of one group's two amounts; all 0 when the tables lack either. They are returned, not left in the
+// current line's copy, so the line that was being entered keeps its class code and exposures.
 ByLimitLevel<float> LookUpGroup(GlSharedState& state, Subline subline, std::size_t number) {
   const StepTables& steps = state.Steps;
   const LimitPair amounts = state.PolicyIntegers.LimitsOf(subline)[number];
