@@ -9,6 +9,7 @@ namespace qv::property {
 
 void ReadProgramParameters(Coordinator& coordinator) {
   const std::string& name = coordinator.HandOff.DataFileNames.front();
+  // A state without a PMF/Deviations file keeps the minimums as they stand, rather than end its run on a missing file.
   if (IsBlank(name)) return;
   const SectionFactorRecord factors = AtStep(Step::ReadProgramParameters, [&] {
     return ReadSectionFactors(coordinator.Machine.Files, coordinator.Installation.Drives.Program + name);

@@ -200,6 +200,32 @@ TEST_F(StateRun, ALiabilityCancellationWhoseFollowUpIsGivenUpIsStillPrinted) {
               AllOf(Shows("Total Property Premium $150.00"), Shows("Total General Liability Premium $1000.00")));
 }
 
+TEST_F(StateRun, WithTheSectionMinimumsOffAStateRunDropsTheAdjustments) {
+  office_.Record.MinimumPremiumSwitch = 0;
+  std::string minimums(128, '\0');
+  PutInt16(minimums, 76, 250);
+  PutInt16(minimums, 114, 7);  // handed on to the next program
+  machine_.WriteFile("C:MINIMUMS", minimums);
+  policy_.Coverages[Crime].Rated = RatingKind::Simplified;
+  policy_.Annual[Slot::Crime] = 150;
+  policy_.Groups[Group::Crime] = policy_.Groups[Group::Garage] = {100, 40, 30, 1, 5};
+
+  RateBothStates(Property, 100, 50);
+  // Crime stays above its minimum, so only the minimums being off clear its prior adjustment and RP/AP. Garage keeps
+  // its amounts and takes commercial automobile's minimum.
+  EXPECT_EQ(policy_.Groups[Group::Crime], (CoverageGroup{0, 0, 0, 1, 0, ChangeStatus::OnPolicy}));
+  EXPECT_EQ(policy_.Groups[Group::Garage], (CoverageGroup{0, 40, 30, 1, 5, ChangeStatus::OffPolicy}));
+  EXPECT_EQ(StoredHandOff().PrintCaptureMark, 7);
+}
+
+TEST_F(StateRun, StatesWithoutAParameterFileKeepTheMinimums) {
+  for (RevisionRecord& record : revisions_) record.Names[NameColumn::SimplifiedDataFile1].clear();
+  policy_.Groups[Group::Property].MinimumPremium = 300;
+  RateBothStates(Property, 100, 50);
+  EXPECT_EQ(policy_.Groups[Group::Property].MinimumPremium, 300);
+  EXPECT_EQ(policy_.Groups[Group::Property].Adjustment, 150);  // 300 - (100 + 50)
+}
+
 TEST_F(StateRun, ARenewalWithoutARevisionStartsNothing) {
   RateBothStates(Property, 100, 50);
   std::erase_if(revisions_, [](const RevisionRecord& record) { return record.Family == "NY" && record.Row == 1; });
