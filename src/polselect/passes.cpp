@@ -79,6 +79,7 @@ Outcome Process(const Session& session, const SourceSystem& source, const Policy
   if (!entry) return Outcome::Gone;
   const std::optional<std::string> directory = source.SetSourceArea(*entry);
   if (!directory) return Outcome::Changed;
+  // Tested under its lock, as the search tests, so that nobody can change it between the test and the work.
   const EntryLock lock = source.LockCatalogEntry(*entry);
   if (!IsOurs(lock.Result)) return Outcome::Locked;
   const auto now = test.PolicyMatchesCriteria(*entry, [&] { return source.LeadingBytes(*entry, *directory); });

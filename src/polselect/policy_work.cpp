@@ -97,12 +97,14 @@ Outcome CopyPolicy(Session& session, const PolicyDirectoryRecord& entry, const s
 }
 
 void DeletePolicy(Session& session, const PolicyDirectoryRecord& entry, const std::string& directory, int& bad_slots) {
+  // Opened before any file goes, so that a catalog that cannot be written stops the delete with the policy whole.
   Catalog catalog = OpenCatalog(session, session.CatalogDirectory(), OpenMode::Update, Step::OpenCatalog);
   if (const DosError error = DeletePolicyFiles(session.Machine.Files, directory, entry.StorageId);
       error != DosError::None) {
     throw RunError(error == DosError::AccessDenied ? ErrorNumber::AccessError : ErrorNumber::DiskFailure, directory);
   }
   const std::int32_t slot = entry.Place().Slot;
+  // A slot that holds another policy counts as a bad number: that policy keeps its slot.
   if (slot > 0 && catalog.ReadEntry(slot).StorageId == entry.StorageId) {
     catalog.Remove(slot, FreedSlot::Blanked);
     catalog.Close();
