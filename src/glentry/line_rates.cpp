@@ -90,6 +90,8 @@ void AskSecondRate(const OpenLine& line, float filed_rate) {
 
 void SettleSecondChain(const OpenLine& line) {
   gl::Chain& second = line.Row.PremiumChain.Second;
+  // Whether the chain has an exposure, not the sign of its rate, decides: an operator's figure is stored negative, and
+  // with multipliers in use it is a loss cost that still has to be multiplied.
   if (second.Exposure > 0) {
     second.Rate = ApplyMultiplier(line, ChainKind::Second, line.Work.SecondRate);
     return;
@@ -213,6 +215,7 @@ void SettleBounds(const OpenLine& line) {
   singles.LowerBound = -lower;
   singles.UpperBound = -upper;
   const bool typed = lower != filed.Lower || upper != filed.Upper;
+  // Typed bounds are marked to be kept, or the next rating would read the filed ones over them.
   singles.KeepBounds = typed && line.Integers.BoundKind != BoundKind::ByTerritory ? gl::OperatorsBounds : 0;
 }
 
