@@ -27,14 +27,6 @@ StateSummaryRecord EmptySummary(int state, const StateRows& rows) {
           .StateMark = StateMark};
 }
 
-StateRows RowsOf(const StateSummaryRecord& summary) {
-  StateRows rows{summary.Coverages, summary.RevisionIds, summary.MultiplierName};
-  for (const Coverage line : RatedCoverageRows) {
-    if (!rows.Coverages.Has(line)) rows.Coverages[line].Status = CoverageEntry{}.Status;
-  }
-  return rows;
-}
-
 StateSummaryRecord WithAmounts(StateSummaryRecord summary, const Policy& policy) {
   CopySummaryAmounts(policy.Annual, summary.Annual);
   CopySummaryAmounts(policy.RpAp, summary.RpAp);
@@ -50,6 +42,14 @@ void ClearChangeMarks(CoverageTable& table) {
 }
 
 }  // namespace
+
+StateRows RowsOf(const StateSummaryRecord& summary) {
+  StateRows rows{summary.Coverages, summary.RevisionIds, summary.MultiplierName};
+  for (const Coverage line : RatedCoverageRows) {
+    if (!rows.Coverages.Has(line)) rows.Coverages[line].Status = CoverageEntry{}.Status;
+  }
+  return rows;
+}
 
 void FireLineFile::OpenFireLineFile(const FileSystem& files, std::string_view policy_drive, std::string_view storage_id,
                                     const Policy& policy) {

@@ -60,6 +60,10 @@ class FireLineFile {
   File file_;
 };
 
+// The rows of a summary as the tables take them: a line that is not rated has only been started, whatever the entry
+// says.
+StateRows RowsOf(const StateSummaryRecord& summary);
+
 // Replaces one line's amounts, rated kind and change mark in the totals by those of the states together.
 void SumStates(StateSummaryRecord& totals, const std::vector<StateSummaryRecord>& states, Coverage line);
 

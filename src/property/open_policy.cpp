@@ -62,7 +62,8 @@ void TurnToState(Policy& policy, int state, const StateSummaryRecord& summary) {
 
 void TurnToTotals(Policy& policy, const StateSummaryRecord& totals, std::span<const Coverage> rows) {
   TurnToState(policy, MultiStateIndex, totals);
-  for (const Coverage row : rows) policy.Coverages[row] = totals.Coverages[row];
+  const CoverageTable read = RowsOf(totals).Coverages;
+  for (const Coverage row : rows) policy.Coverages[row] = read[row];
 }
 
 }  // namespace qv::property

@@ -293,6 +293,24 @@ TEST_F(StateRun, TheLineMenuLeavesThePackageRowAndAFullTermForgetsItsChanges) {
   EXPECT_EQ(StoredPolicy().Groups[Group::Property].Status, ChangeStatus::OnPolicy);
 }
 
+TEST_F(StateRun, ALineThatNoStateRatesComesBackOnlyStarted) {
+  RateBothStates(Property, 200, 100);
+  // Inland marine, row 4, is rated nowhere: its status in the totals (record 2) lies at 245 + 10 x 4 + 4 = 289.
+  std::string fire = machine_.ReadFile("C:FGN00001");
+  PutInt16(fire, FireRecordSize + 289, 3);
+  machine_.WriteFile("C:FGN00001", fire);
+
+  ASSERT_EQ(Begin(Mode::RequoteCoverage, F2), Shell);
+  const std::string stored = machine_.ReadFile("C:RGN00001");
+  int coverages = 0;
+  for (int at = 1; at < Length(stored) && coverages == 0; at += 128) {
+    if (Int16At(stored, at) == 18210) coverages = at;
+  }
+  ASSERT_NE(coverages, 0);
+  // Row 4's status in the policy file's coverage record: 3 + 10 x 4 + 4 = 47.
+  EXPECT_EQ(Int16At(stored, coverages + 46), 1);
+}
+
 using HandOver = Workbench;
 
 TEST_F(HandOver, TheFirstMultiStateRecordNamesTheFollowUpsBlankOrNot) {
