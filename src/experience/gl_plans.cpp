@@ -18,7 +18,8 @@ int RowNumber(Year year, Subline subline) { return Index(year) * Length(AllSubli
 float ExposureUnitOf(const ExperienceLine& line) { return At(PowerOfTen, ToInt16(line.ExposureUnit)); }
 
 // The standard method lets the current premium stand for every year; the other prices the year's exposure at today's
-// average rate.
+// average rate. The rate is worked out only for a year that takes a premium, so that a line without such years rates
+// to nothing instead of failing on a current exposure it does not need.
 float YearPremium(const ExperienceLine& line, Year year, Subline subline) {
   if (!TakesPremium(line, year)) return 0;
   const float premium = line.SublinePremiums[subline];
@@ -31,10 +32,13 @@ float YearPremium(const ExperienceLine& line, Year year, Subline subline) {
 float ClaimsMadeFactor(const PlanData& plan, const PlanTable& factors, const Stage& policy) {
   constexpr int MatureYear = 5;
   if (policy.Type == PolicyType::Occurrence) return plan.Value(factors, 0);
+  // A program year outside 1 to 5 takes the nearest one, never a place in the neighbouring table.
   return plan.Value(factors, 1 + MatureYear - std::clamp<int>(policy.ClaimsMadeYear, 1, MatureYear));
 }
 
 DevelopmentRow FactoredRow(const ExperienceLine& line, const PlanData& plan, Year year, Subline subline) {
+  // Every method but the standard one is rated at the average rate, and detrended as such, so that an unset method
+  // never reads another table as its detrend factors.
   const bool standard = line.Items.Method == RatingMethod::Standard;
   const PlanTable& detrend = standard ? gl_factors::StandardDetrend : gl_factors::AverageRateDetrend;
   return {.Premium = YearPremium(line, year, subline),
@@ -79,6 +83,7 @@ RatingResults RateGlLossCostPlan(const ExperienceLine& line, const PlanData& pla
     return row;
   });
   ApplyLossCostBand(plan, Bands, results[RatedPart::AllOther]);
+  results[RatedPart::PublicAndZone].MaxSingleLoss = results[RatedPart::AllOther].MaxSingleLoss;
   DevelopAll(results);
   return results;
 }
@@ -88,6 +93,7 @@ RatingResults RateGlPremiumPlan(const ExperienceLine& line, const PlanData& plan
   RatingResults results = Tabulate([&](Year year, Subline subline) {
     DevelopmentRow row = FactoredRow(line, plan, year, subline);
     row.Subject = RoundWhole(row.Premium * row.Paf1 * row.Paf2 * row.Detrend);
+    // A year of neither type is developed as an occurrence year, not from whatever table lies at its place.
     row.Ldf =
         plan.Value(IsClaimsMade(line, year) ? ClaimsMadeDevelopment : OccurrenceDevelopment, RowNumber(year, subline));
     return row;

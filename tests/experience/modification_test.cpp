@@ -57,6 +57,23 @@ TEST(GlPlans, PremiumPlanDevelopsEachYearAndGivesTheLossFreeCreditToOccurrenceYe
 
   second.Policy.Date = "00/00/00";
   EXPECT_EQ(rate(line).SubjectTotal, 10584);
+
+  // Nothing in use is band 0, which still earns credibility and a loss-free factor.
+  plan.Integers(497, {450}).Singles(697, {2500}).Integers(1097, {400});
+  const PartResults none = rate({});
+  EXPECT_EQ(none.Credibility, 0.01F);
+  EXPECT_EQ(none.ExpectedRatio, 0.45F);
+  EXPECT_EQ(none.MaxSingleLoss, 2500);
+  EXPECT_EQ(none.LossFreeFactor, 0.4F);
+
+  // 30,000 x .9 = 27,000 only reaches the bound of band 27, so it is band 26, which has no loss-free factor.
+  plan.Integers(497 + 2 * 26, {500});
+  ExperienceLine large = GlLine();
+  large.SublinePremiums = {{30000, 0}};
+  const PartResults band26 = rate(large);
+  EXPECT_EQ(band26.SubjectTotal, 27000);
+  EXPECT_EQ(band26.Credibility, 0.27F);
+  EXPECT_EQ(band26.LossFreeFactor, 0);
 }
 
 TEST(GlPlans, LossCostPlanPricesEachYearsExposureAtThePresentAverageRate) {
@@ -75,12 +92,19 @@ TEST(GlPlans, LossCostPlanPricesEachYearsExposureAtThePresentAverageRate) {
   ExperienceYear& year = line.Years[Year::Latest];
   year.Policy.Amounts.Exposure = 600000;
   year.LossTables[Risk::AllOther][1] = {9500, 0};
-  const auto rate = [&] { return Rate("L17-100-01", Line::GeneralLiability, line, plan)[AllOther]; };
+  const auto rated = [&] { return Rate("L17-100-01", Line::GeneralLiability, line, plan); };
+  const auto rate = [&] { return rated()[AllOther]; };
 
   // Rates of 25 and 5 a thousand: 15,000 x .65 x .9 + 3,000 x .65 x .8 = 8,775 + 1,560: band 10.
   // Ultimate: 8,775 x .8 x .4 + 1,560 x .8 x .5 = 2,808 + 624.
   EXPECT_EQ(rate().SubjectTotal, 10335);
   EXPECT_EQ(rate().ExperienceMod, 0.055F);  // (9,000 + 3,432) / 10,335 = 1.203; (1.203 - .8) x .11 / .8
+  EXPECT_EQ(rated()[PublicAndZone].MaxSingleLoss, 9000);
+
+  // A line without a method is rated and detrended at the average rate, not from the factors that precede those.
+  line.Items.Method = RatingMethod::None;
+  EXPECT_EQ(rate().SubjectTotal, 10335);
+  line.Items.Method = RatingMethod::PresentAverageRate;
 
   year.Policy.Type = PolicyType::ClaimsMade;
   year.Policy.ClaimsMadeYear = 5;
@@ -90,6 +114,10 @@ TEST(GlPlans, LossCostPlanPricesEachYearsExposureAtThePresentAverageRate) {
   EXPECT_THROW(rate(), RunError);
   line = {};
   EXPECT_EQ(rate().ExperienceMod, 0);
+  EXPECT_EQ(rate().Credibility, 0);
+  EXPECT_EQ(rate().ExpectedRatio, 0);
+  EXPECT_EQ(rate().MaxSingleLoss, 10'000'000);
+  EXPECT_EQ(rated()[PublicAndZone].MaxSingleLoss, 10'000'000);
 }
 
 TEST(GlPlans, IndianaPlanStopsAtThreeQuartersCredibility) {
