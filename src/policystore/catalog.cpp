@@ -143,6 +143,8 @@ void Catalog::WriteCatalogEntry(EntryMode mode, const PolicyPlace& place, Catalo
   if (mode == EntryMode::Update && added == IndexStatus::Done) KeepOnlyKey(files_, place.Slot, index, key);
 }
 
+// Every byte from the mark to the transfer column counts, not only the length of each new text: a policy number that
+// got shorter, or a placeholder that was never numbered, is rewritten.
 bool Catalog::IsUpToDate(const PolicyPlace& place, const CatalogColumns& columns) const {
   const std::string stored = ReadSlot(place.Slot);
   return stored.starts_with(Left(EntryBytes(stored, EntryMode::Update, place, columns), LastColumnPosition));

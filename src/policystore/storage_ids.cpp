@@ -84,6 +84,7 @@ ClaimedId ClaimStorageId(const Machine& machine, const InstallOptions& options, 
     LockGuard guard = locking ? LockGuard(machine, lock) : LockGuard();
     if (IsUnused(machine.Files, catalog_directory, area, candidate)) return {candidate, std::move(guard)};
   }
+  // As many tries as there are IDs: the catalog is all but full, and searching on might never end.
   throw RunError(ErrorNumber::TooManyFiles, catalog_directory);
 }
 

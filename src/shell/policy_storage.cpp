@@ -22,6 +22,7 @@ namespace {
 
 void BeginNewPolicy(Shell& shell) {
   shell.Policy = {};
+  shell.Policy.Texts.InceptionDate = "0";  // What the catalog lists until a date is entered.
   shell.Policy.Texts.RatedBy = shell.HandOff.OperatorId;
   shell.Policy.History.Created = DateText(Today(shell.Machine.Clock));
   shell.Session = {};
