@@ -80,7 +80,8 @@ void PrintFlaggedFactors(Report& report, const GlSharedState& state) {
   for (int item = 0; item < ItemCount; ++item) {
     if (!chosen.Has(item)) continue;
     const float factor = static_cast<float>(state.PolicyFactorIntegers.Items[item]) / 1000;
-    lines.push_back(NameOf(state.PolicyFactorTexts, item) + (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
+    lines.push_back(NameOf(state.PolicyFactorTexts, item) + "  " +
+                    (HasBit7Or8({item}) ? "" : Picture("##.###", factor)));
   }
   report.PrintReportLine(Length(lines) + 2);
   report.PrintHeading("Exclusions and Endorsements");

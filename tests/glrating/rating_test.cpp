@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "glrating/library/multiplier_file.h"
@@ -270,6 +271,70 @@ TEST(Surcharge, IsInCentsForHawaiiAndWholeDollarsForNewJersey) {
   coverage.Rate(Hawaii);
   EXPECT_EQ(state.MiscTexts[SurchargeLine], "Hawaii Ins. Guar. Assoc. Surcharge - N/A");
   EXPECT_EQ(coverage.Total(), 10'151);
+}
+
+TEST(Surcharge, ItsReturnPremiumIsAdjustedOnlyOnANewEndorsement) {
+  using enum TransactionCode;
+  const struct {
+    TransactionCode Kind;
+    bool OmitAdjustment;
+    RunMode Mode;
+    float ProRated;
+  } cases[] = {
+      // 2% of 10,000 is 200; (200 - 100) x .5 = 50, and the adjustment of 2.50 on top.
+      {NewEndorsement, false, RunMode::Interactive, 52.5F},     {NewEndorsement, true, RunMode::Interactive, 50},
+      {ContinuingEndorsement, false, RunMode::Interactive, 50}, {FullTerm, false, RunMode::Interactive, 0},
+      {NewEndorsement, false, RunMode::PrintOnly, 7},  // printing keeps what was stored
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    RatedLines coverage({{Subline::Premises, 10'000, 100}});
+    GlSharedState& state = coverage.State;
+    state.PolicyIntegers.SurchargeSwitch = YesNo::Yes;
+    state.TransactionKind = test.Kind;
+    state.ControlIntegers.OmitSurchargeAdjustment = test.OmitAdjustment;
+    state.HandOffIntegers.RunMode = test.Mode;
+    state.PolicyDates.ProRataFactor = 0.5F;
+    state.PriorSurcharge = 100;
+    state.SurchargeAdjustment = 2.5F;
+    state.MiscAmounts[SurchargeLine] = {.Premium = 1, .ProRated = 7, .Coding = 9};
+    coverage.Rate(Hawaii);
+    const MiscAmounts& surcharge = state.MiscAmounts[SurchargeLine];
+    EXPECT_EQ(surcharge.Premium, 200);
+    EXPECT_EQ(surcharge.ProRated, test.ProRated);
+    EXPECT_EQ(surcharge.Coding, 0);
+    EXPECT_EQ(state.MiscStatus, LineStatus::FullTerm);  // a surcharge puts the miscellaneous lines in use
+    EXPECT_EQ(state.PremiumSummary.ProRated.Miscellaneous, test.ProRated);
+  }
+}
+
+TEST(HeaderCodes, FollowTheBasisTheLimitsAndTheModifications) {
+  using enum RatingBasis;
+  const struct {
+    RatingBasis Basis;
+    const char* RetroDate;
+    LimitForm Limits;
+    float Schedule;
+    std::array<std::int16_t, 3> Codes;  // coverage, limits, modification
+  } cases[] = {
+      {Occurrence, "", LimitForm::Single, 1, {3, 1, 9}},
+      {ClaimsMade, "01/01/90", LimitForm::Split, 1.0001F, {1, 3, 1}},
+      {ClaimsMade, "", LimitForm::Single, 0.9F, {4, 1, 1}},
+      {NotChosen, "", LimitForm::NotChosen, 1, {7, 3, 9}},  // no basis leaves the coverage code as it was
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    GlCoverage coverage;
+    coverage.PolicyIntegers.RatingBasis = test.Basis;
+    coverage.PolicyIntegers.CoverageCode = 7;
+    coverage.PolicyTexts.RetroDate = test.RetroDate;
+    coverage.PolicyIntegers.LimitForm = test.Limits;
+    coverage.RmfFactors[rmf::Experience] = 1;
+    coverage.RmfFactors[rmf::Schedule] = test.Schedule;
+    HeaderCodes(coverage);
+    const PolicyIntegers& policy = coverage.PolicyIntegers;
+    EXPECT_EQ((std::array{policy.CoverageCode, policy.LimitsId, policy.ModificationCode}), test.Codes);
+  }
 }
 
 }  // namespace

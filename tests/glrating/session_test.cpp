@@ -174,8 +174,9 @@ TEST_F(GlSession, TheWorksheetWordsThePolicysOptionsAsTheyStand) {
   HandOver();
   EXPECT_EQ(Started([&] { GlRatingStart(machine, NewYork); }), R"(C:\SHELL.EXE)");
   EXPECT_THAT(machine.Printed(), AllOf(HasSubstr("Package Group: Retail Shops\r\n"),
-                                       HasSubstr("Fire Damage Exclusion 0.950\r\n"),  // .950 in ##.###
-                                       HasSubstr("Medical Payments Exclusion\r\n")));
+                                       // The name, two blanks and 950 / 1000 in ##.###; items 7 and 8 have no factor.
+                                       HasSubstr("Fire Damage Exclusion   0.950\r\n"),
+                                       HasSubstr("\r\nMedical Payments Exclusion  \r\n\r\n")));
 
   state.PackageStatusNames[0] = "Package";
   const std::size_t printed_before = machine.Printed().size();

@@ -18,6 +18,13 @@ TEST(Worksheet, ShowsASubtotalOnlyWhereSomethingWorksOnIt) {
               ElementsAre(ChainItem::Rate, ChainItem::BasisFactor, ChainItem::IncreasedLimits));
 }
 
+TEST(Worksheet, PrintsARateToThePlacesItsSizeLeaves) {
+  EXPECT_EQ(PrintRate(0.2F), "    0.200");
+  EXPECT_EQ(PrintRate(5.2F), "     5.20");
+  EXPECT_EQ(PrintRate(12.34F), "     12.3");
+  EXPECT_EQ(PrintRate(250), "      250");
+}
+
 TEST(Worksheet, BreaksADescriptionAtBlanks) {
   const std::string full = Repeat('a', 70);
   EXPECT_THAT(DescriptionLines(full), ElementsAre(full));
