@@ -55,6 +55,7 @@ std::optional<SelectRecord> PolicyTest::PolicyMatchesCriteria(const PolicyDirect
 
 bool PolicyTest::PassesInCatalog(const CatalogColumns& columns) const {
   if (Asks(Criterion::InceptionDate)) {
+    // Compared as dates with their century: as two-digit yy/mm/dd texts, 2001 would come before 1999.
     const CalendarDate inception = CalendarDate::Of(columns.InceptionDate);
     const bool undated = inception.Month == 0;  // Which would otherwise count as the year 2000.
     if (undated || inception < beginning_ || inception > cutoff_) return false;

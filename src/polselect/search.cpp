@@ -10,6 +10,7 @@
 namespace qv::polselect {
 namespace {
 
+// The counts are drawn every so many entries, not after each, so that drawing them does not slow a large search.
 constexpr int EntriesBetweenCounts = 1000;
 
 void ShowCounts(Console& console, const SelectHeaderRecord& counts, int locked) {

@@ -1,6 +1,7 @@
 #include "polselect/select_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,18 +76,30 @@ void Selection::Add(const SelectRecord& policy) {
   ++header_.Selected;
 }
 
+// By insured name in capitals: a Shell sort that halves its gap and repeats each pass up to its last exchange. It is
+// not stable; policies of one name keep the order that these passes give them.
 void Selection::SortByName() {
-  std::vector<std::pair<std::string, int>> order;
-  order.reserve(records_.size() / RecordSize);
-  for (int index = 0; index < Count(); ++index) order.emplace_back(ToUpper((*this)[index].InsuredName), index);
-  std::ranges::sort(order);
-
-  std::string sorted;
-  sorted.reserve(records_.size());
-  for (const auto& [name, index] : order) {
-    sorted.append(records_, static_cast<std::size_t>(index) * RecordSize, RecordSize);
+  std::vector<std::string> policies;
+  std::vector<std::string> names;
+  for (int index = 0; index < Count(); ++index) {
+    policies.push_back(records_.substr(static_cast<std::size_t>(index) * RecordSize, RecordSize));
+    names.push_back(ToUpper(TextAt(policies.back(), 7, 30)));
   }
-  records_ = std::move(sorted);
+  for (int gap = Count() / 2; gap > 0; gap /= 2) {
+    std::optional<int> last = Count() - 1 - gap;
+    while (last) {
+      const int limit = *last;
+      last.reset();
+      for (int index = 0; index <= limit; ++index) {
+        if (names[index] <= names[index + gap]) continue;
+        std::swap(names[index], names[index + gap]);
+        std::swap(policies[index], policies[index + gap]);
+        last = index;
+      }
+    }
+  }
+  records_.clear();
+  for (const std::string& policy : policies) records_ += policy;
 }
 
 std::string TrimNulPadded(std::string text) {

@@ -29,6 +29,7 @@ SourceSystem::SourceSystem(const Machine& machine, const Installation& installat
     if (!machine.Files.IsDirectory(path)) return;
     usable_areas_[number] = {JoinPath(path, ""), LocksPolicies(machine, installation.Options, path)};
   };
+  // Area 0 is always the policy drive, never the drive of whichever area the entry before lay in.
   add(0, installation.Drives.PolicyWork);
   std::set<int> listed;  // Of two areas with one number, the first counts.
   for (const PathFileRecord& area : ReadStorageAreas(machine.Files, installation.Drives.System)) {

@@ -169,6 +169,18 @@ TEST_F(Utility, WritesTheSelectFileByPosition) {
                 "P1      \0\0\0\0"s);
 }
 
+TEST_F(Utility, SortsByNameInCapitalsAsItsPassesLeaveEqualNames) {
+  for (const char* name : {"Baker", "BAKER", "Adams", "Cole", "aaron"}) Store({name});
+  Selection selection = SearchPolicies(session_, {});
+  selection.SortByName();
+  // Five policies: gap 2 exchanges Baker with Adams and then with aaron, and again Adams with aaron, giving aaron BAKER
+  // Adams Cole Baker; gap 1 exchanges BAKER and Adams, then Cole and Baker. BAKER ends before Baker, where a stable
+  // sort keeps Baker first.
+  std::vector<std::string> names;
+  for (int index = 0; index < selection.Count(); ++index) names.push_back(TrimRight(selection[index].InsuredName));
+  EXPECT_THAT(names, ElementsAre("aaron", "Adams", "BAKER", "Baker", "Cole"));
+}
+
 TEST_F(Utility, AsksARefusedDateAgainAndStoresOneLeftWithF2) {
   SelectionCriteria criteria{.InForce = {Criterion::InceptionDate}};
   machine_.Type("022991" + Return + "061494" + Backspace + Return + "07" + F2);
