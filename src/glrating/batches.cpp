@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/checked.h"
+#include "glrating/progress.h"
 
 namespace qv::gl {
 namespace {
@@ -15,9 +16,11 @@ bool AwaitsPartner(const LineIntegers& line) {
 int BatchSize(const PolicyIntegers& policy) { return std::clamp(policy.LastBatchRow + 1, 2, BatchRows); }
 
 // Fills the batch from line `next` on, and leaves `next` at the first line of the batch after.
-Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, int& next) {
+Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, Progress progress, int& next) {
   GlSharedState& state = run.State;
+  const bool shown = progress == Progress::Shown;
   const int batch_size = BatchSize(state.PolicyIntegers);
+  if (shown) ShowActionHeading(run);
   int rows = 0;
   for (; rows < batch_size && next <= state.PolicyIntegers.HighestLine; ++next) {
     const LineIndexRow& indexed = state.LineIndex[next];
@@ -25,17 +28,19 @@ Batch LoadBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, i
     ClassLine& line = At(state.Batch, rows);
     if (!run.Attempt(RatingStep::LoadLine, [&] { run.Lines.LoadLine(next, line, run.Build.TrimsContinuation); }))
       continue;
+    if (shown) ShowLineAction(run.Screen, LineAction::Loading, line);
     if (rows == batch_size - 1 && AwaitsPartner(line.BatchIntegers)) break;
     ++rows;
   }
+  if (shown) run.Machine.Console.Show();
   return Batch(state.Batch).first(static_cast<std::size_t>(rows));
 }
 
 }  // namespace
 
-void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted,
+void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, Progress progress,
                   const std::function<void(Batch)>& work) {
-  for (int next = 1; next <= run.State.PolicyIntegers.HighestLine;) work(LoadBatch(run, wanted, next));
+  for (int next = 1; next <= run.State.PolicyIntegers.HighestLine;) work(LoadBatch(run, wanted, progress, next));
 }
 
 ClassLine& LoadLine(RatingRun& run, int number) {

@@ -10,9 +10,13 @@ namespace qv::gl {
 
 using Batch = std::span<ClassLine>;
 
+// Whether the operator watches each line being read, as while all lines are rated.
+enum class Progress : bool { Quiet, Shown };
+
 // Loads, batch after batch, the lines whose status is `wanted`, and hands each batch to `work`. A line that cannot be
-// read is reported and left out.
-void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted,
+// read is reported and left out. Shown progress lists every line read, the first of a pair that is left for the next
+// batch as well.
+void ForEachBatch(RatingRun& run, const std::function<bool(LineStatus)>& wanted, Progress progress,
                   const std::function<void(Batch)>& work);
 
 // Into the first row of the batch.

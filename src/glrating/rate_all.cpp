@@ -18,12 +18,6 @@ ClassLine* PartnerOf(const ClassLine& line, Batch batch) {
   return nullptr;
 }
 
-void ShowLoaded(RatingRun& run, Batch batch) {
-  ShowActionHeading(run);
-  for (const ClassLine& line : batch) ShowLineAction(run.Screen, LineAction::Loading, line);
-  run.Machine.Console.Show();
-}
-
 void SaveBatch(RatingRun& run, Batch batch) {
   ShowActionHeading(run);
   for (ClassLine& line : batch) {
@@ -39,8 +33,7 @@ bool AnyStatus(LineStatus /*status*/) { return true; }
 
 void RateLines(RatingRun& run) {
   const Rating rating{run.State, run.Build, run.Rates, run.Screen.Back()};
-  ForEachBatch(run, AnyStatus, [&](Batch batch) {
-    ShowLoaded(run, batch);
+  ForEachBatch(run, AnyStatus, Progress::Shown, [&](Batch batch) {
     for (ClassLine& line : batch) {
       run.Attempt(RatingStep::RateLine, [&] { RateLine(rating, line, PartnerOf(line, batch)); });
     }
@@ -50,7 +43,7 @@ void RateLines(RatingRun& run) {
 
 void SettleLines(RatingRun& run) {
   GlSharedState& state = run.State;
-  ForEachBatch(run, AnyStatus, [&](Batch batch) {
+  ForEachBatch(run, AnyStatus, Progress::Quiet, [&](Batch batch) {
     for (ClassLine& line : batch) {
       run.Attempt(RatingStep::SettleLine, [&] {
         if (!IsLineInUse(state.PolicyIntegers.SublineStatus[line.BatchIntegers.Subline])) return;

@@ -141,7 +141,7 @@ void PrintLines(RatingRun& run, Report& report, WorksheetForm form) {
   const auto wanted = [&](LineStatus status) {
     return status != LineStatus::DeletedEarlier && !(changed_only && status == LineStatus::Unchanged);
   };
-  ForEachBatch(run, wanted, [&](Batch batch) {
+  ForEachBatch(run, wanted, Progress::Quiet, [&](Batch batch) {
     for (const ClassLine& line : batch) PrintClassLine(report, run, line, form);
   });
 }
