@@ -58,6 +58,7 @@ bool PullPolicy(Shell& shell) {
   ShowStandby(shell.Screen);
 
   const PackResult result = UnpackPolicyFiles(files, shell.HandOff.StorageId, drive);
+  // A failed unpacking has taken back what it made and never moved the packed file, so there is nothing to recover.
   if (result != PackResult::Done) {
     ReportUnpackError(shell.Screen, result);
     return false;
@@ -104,13 +105,20 @@ bool IsPackageRenamed(const PolicyTexts& texts, std::string_view type_name) {
 
 void RevalidatePolicyType(Shell& shell) {
   PolicyTexts& texts = shell.Policy.Texts;
-  const std::string name = shell.Installation.Record.PolicyTypeName(texts.PolicyType);
-  const bool renamed =
-      IsPackageRenamed(texts, name) || (name != PackageTypeName && TrimRight(name) != TrimRight(texts.PolicyTypeText));
-  if (renamed || texts.PolicyType > shell.Installation.Options.PolicyTypeCount) {
+  const InstallationRecord& record = shell.Installation.Record;
+  const std::string name = record.PolicyTypeName(texts.PolicyType);
+  if (IsPackageRenamed(texts, name)) {
+    // The type step names the new type: a package by its half, any other type whole, as a later pull will expect.
     AskAgain(shell, "Policy Type", AskPolicyType);
   } else {
-    texts.PolicyTypeText = name;
+    if (name != PackageTypeName && TrimRight(name) != TrimRight(texts.PolicyTypeText)) {
+      AskAgain(shell, "Policy Type", AskPolicyType);
+      if (shell.Screen.Back()) return;
+    }
+    texts.PolicyTypeText = record.PolicyTypeName(texts.PolicyType);
+  }
+  if (!shell.Screen.Back() && texts.PolicyType > shell.Installation.Options.PolicyTypeCount) {
+    AskAgain(shell, "Policy Type", AskPolicyType);
   }
 }
 

@@ -193,6 +193,7 @@ bool ResumeStoredPolicy(Shell& shell) {
 }
 
 void ReleasePolicyLock(const Shell& shell) {
+  // Freed whatever drive the policy lies on: a new policy given up on the local drive keeps no lock in its area.
   const Installation& installation = shell.Installation;
   if (installation.Options.UsesLocks() && IsStorageId(shell.HandOff.StorageId)) {
     ReleaseLockDir(shell.Machine, LockOf(installation.Options, OpenPolicy(installation.Drives, shell.HandOff)));

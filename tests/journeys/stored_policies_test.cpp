@@ -46,6 +46,14 @@ std::vector<std::string> Listed(const Operator& clerk) {
   return lines;
 }
 
+// Changes the office's settings and installs them again from the main menu.
+void Reinstall(Office& office, Operator& clerk, std::string_view before, std::string_view after) {
+  office.Replace("office.txt", before, after);
+  clerk.Choose("Install System");
+  clerk.Press(Return);
+  clerk.Press("has been installed", Return);
+}
+
 std::vector<std::string> PolicyLocks(const Office& office) {
   return FileSystem(office.Root()).ListDirectories("S:0*.LOK");
 }
@@ -214,10 +222,7 @@ TEST(StoredPolicies, APullAsksAgainForACompanyThatIsGone) {
   office.UseNetwork();
   Operator clerk = office.StartShell();
   StorePolicy(clerk, {});
-  office.Replace("office.txt", "Example Mutual", "Model Mutual");
-  clerk.Choose("Install System");
-  clerk.Press(Return);
-  clerk.Press("has been installed", Return);
+  Reinstall(office, clerk, "Example Mutual", "Model Mutual");
 
   const auto pull = [&] {
     clerk.Choose("Pull Policy");
@@ -232,6 +237,24 @@ TEST(StoredPolicies, APullAsksAgainForACompanyThatIsGone) {
   clerk.Choose("Specimen Casualty");
   clerk.See("Print Entire Policy");
   EXPECT_EQ(DecodePolicy(office.Read(FirstPolicyFile)).Texts.Company, 1);
+}
+
+// A type asked again is stored by its whole name, the package's too, as a pull stores a type that still matches.
+TEST(StoredPolicies, APullAsksAgainForATypeThatIsGone) {
+  Office office;
+  Operator clerk = office.StartShell();
+  StorePolicy(clerk, {});
+  Reinstall(office, clerk, "Monoline\nSMP", "Property\nSMP/CPP");
+
+  clerk.Choose("Saved Policy");
+  clerk.Choose("Pull Policy");
+  clerk.Press("Select Policy", "1");
+  clerk.See("The Policy Type from the Policy File has been changed or deleted");
+  clerk.Choose("SMP/CPP");
+  clerk.See("Print Entire Policy");
+  const PolicyTexts texts = DecodePolicy(office.Read(FirstPolicyFile)).Texts;
+  EXPECT_EQ(texts.PolicyType, 2);
+  EXPECT_EQ(TrimRight(texts.PolicyTypeText), "SMP/CPP");
 }
 
 TEST(StoredPolicies, ADiskWithoutRoomTakesNoPolicyAndKeepsNoLock) {
