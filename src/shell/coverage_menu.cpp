@@ -104,6 +104,7 @@ void AskPage(Shell& shell, Page& page) {
   const std::string other_date(RateDateName(OtherRateDate(shell.HandOff.RateDateBasis)));
   ItemText(shell.Screen, page, static_cast<int>(MenuAction::SwitchRateDate)) =
       shell.Policy.Texts.HasRpAp() ? "Use " + other_date + " Rates" : "Reserved";
+  // At every showing, not only when a row of the page is hidden: a group that has left the policy keeps no minimum.
   ClearAbsentGroups(shell.Policy);
   ShowSidePanel(shell, page);
   AskHere(

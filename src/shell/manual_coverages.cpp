@@ -68,6 +68,7 @@ void ShowTable(Screen& screen, const Policy& policy) {
 // True when it was answered.
 bool AskBelowTable(Screen& screen, Field field, const Variable& variable) {
   screen.Select(Color::Normal);
+  // Every row below the table, whole: a name answered earlier runs past column 40, and must not stay beside the next.
   screen.Console().Overwrite(QuestionRow, 1, Blanks(80 * (25 - QuestionRow)));
   screen.Console().Locate(QuestionRow, 1);
   AskHere(screen, field, variable, {.KeyLabel2 = Field::Unlabelled});

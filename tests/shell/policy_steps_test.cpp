@@ -213,12 +213,33 @@ TEST_F(PolicySteps, PolicyNumberKeepsTheOneBefore) {
   EXPECT_EQ(texts_.Status, PolicyStatus::Issue);
 }
 
-TEST_F(PolicySteps, ManualCoverageIsProRatedInAnEndorsement) {
-  HaveEndorsement();
-  machine_.Type("1" + Return + "Boiler" + Return + "190" + Return + Return + "10" + Return + "3" + Return + F2);
-  EditManualCoverages(shell_.Screen, policy_);
-  EXPECT_EQ(policy_.Manual[0], (ManualCoverage{"Boiler", 190, 36, 3}));  // 8 + 110 x .25, rounded
-  EXPECT_EQ(policy_.RpAp[Slot::Total], 36);
+// The premium goes from 80 to 190, and section 10 is refused before 3 is taken.
+TEST_F(PolicySteps, ManualCoverageIsProRatedInAnEndorsementOnly) {
+  const std::string keep_rp_ap = Return;
+  const struct {
+    TransactionCode Code;
+    std::string RpApKeys;
+    float RpAp;
+    const char* Headings;
+  } cases[] = {
+      {TransactionCode::ContinuingEndorsement, keep_rp_ap, 36, "Premium     RP/AP    Section"},  // 8 + 110 x .25
+      {TransactionCode::Cancellation, keep_rp_ap, 8, "Premium    Return    Section"},
+      {TransactionCode::Reinstatement, keep_rp_ap, 8, "Premium        AP    Section"},
+      {TransactionCode::FullTerm, "", 8, "Premium    Section"},  // Not asked.
+  };
+  for (const auto& test : cases) {
+    HaveEndorsement();
+    texts_.TransactionCode = test.Code;
+    policy_.RpAp[Slot::Total] = policy_.RpAp[Slot::ManuallyRated] = 0;
+    const std::size_t seen_before = machine_.Seen().size();
+    const std::string keys = "1" + Return + "Boiler" + Return + "190" + Return + test.RpApKeys + "10" + Return + "3";
+    Run({[](Shell& shell) { EditManualCoverages(shell.Screen, shell.Policy); }}, keys + Return + F2);
+    EXPECT_EQ(policy_.Manual[0], (ManualCoverage{"Boiler", 190, test.RpAp, 3})) << test.Headings;
+    EXPECT_EQ(policy_.RpAp[Slot::Total], test.RpAp) << test.Headings;
+    EXPECT_THAT(machine_.ScreenRow(5), HasSubstr(test.Headings));
+    const bool asked = machine_.Seen().find("Return/Additional", seen_before) != std::string::npos;
+    EXPECT_EQ(asked, !test.RpApKeys.empty()) << test.Headings;
+  }
 }
 
 TEST_F(PolicySteps, PrintOptionsSetTheRunMode) {
