@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "glrating/class_lookup.h"
 #include "glrating/library/limits.h"
 #include "glrating/line_rating.h"
 #include "support/run_errors.h"
@@ -64,10 +65,11 @@ class Factors : public testing::Test, RateBook {
   GlSharedState state;
   ClassLine line;
   std::map<RateType, ClassRateRecord> records{{RateType::Rate, {10010, {2000}}}};
+  std::optional<ClassTableEntry> class_entry;  // whatever class is asked for
   std::optional<float> multiplier;
 
  private:
-  std::optional<ClassTableEntry> FindClass(float) override { return {}; }
+  std::optional<ClassTableEntry> FindClass(float) override { return class_entry; }
   std::optional<ClassRateRecord> FindRates(RateType type, Subline, float) override {
     return records.contains(type) ? std::optional(records[type]) : std::nullopt;
   }
@@ -120,6 +122,116 @@ TEST_F(Factors, OnlyTheFactorsThatTheChangesNameAreWorkedOutAgain) {
     EXPECT_EQ(state.PolicyIntegers.SublineStatus[Subline::Premises], test.Status);
     EXPECT_EQ(state.PolicyIntegers.Status, test.Status);
     EXPECT_FALSE(line.BatchIntegers.DirtyWord.Any());
+  }
+}
+
+// The class table gives base kind S, the second limits table, a loss cost of 1.50 and bounds of both kinds; the
+// operator had given base kind P, the first table, 4.00 and words of his own. What he gave stands, until the screen
+// that he left asks for everything to be worked out again.
+TEST_F(Factors, AClassLookUpTakesAllButWhatTheOperatorEntered) {
+  using enum LineOverride;
+  constexpr int Recalculate = 7;
+  constexpr int RecalculateLine = 13;
+  const Flags<LineOverride> entered{PremiumBase, LimitLevel, LossCostOverride(0), Description};
+  const struct {
+    Flags<LineOverride> Overrides;
+    bool Force;
+    FlagWord Changes;
+    EntryScreen Left;
+    bool Taken;
+  } cases[] = {
+      {{}, false, {}, EntryScreen::None, true},
+      {entered, false, {}, EntryScreen::None, false},
+      {entered, false, {Recalculate}, EntryScreen::None, false},  // Only a forced recomputation clears them.
+      {entered, true, {}, EntryScreen::Subline, false},
+      {entered, true, {Recalculate}, EntryScreen::None, true},
+      {entered, true, {RecalculateLine}, EntryScreen::Subline, true},
+      {entered, true, {RecalculateLine}, EntryScreen::Coverage, false},
+  };
+  state.FreshRatesSwitch = -1;
+  state.BasisSymbols = {"", "M", "C", "A", "P", "S"};
+  class_entry = ClassTableEntry{.ClassCode = 10010,
+                                .PremiumBaseKind = 5,
+                                .PremisesLimitLevel = 2,
+                                .ProductsLimitLevel = 3,
+                                .ClassFlags = {ClassFlag::Premises},
+                                .LossCosts = {1.5F, 2.5F, 3.5F, 4.5F},
+                                .BoundKind = BoundKind::Both,
+                                .Description = "Dental laboratories"};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    state.ForceRecompute = test.Force;
+    state.ControlIntegers.ChangeMask = test.Changes;
+    state.ControlIntegers.StartScreen = test.Left;
+    line.LineOverrideBits = test.Overrides;
+    line.BatchIntegers.PremiumBaseKind = 4;
+    line.BatchIntegers.PremisesLimitLevel = 1;
+    line.BatchIntegers.ProductsLimitLevel = 0;
+    line.BatchIntegers.ClassState = Lookup::NotTried;
+    line.LineFactors = {{4}};
+    line.BatchTexts.Description = "Dentures";
+    line.BatchIntegers.DirtyWord = {Factor::Rate};
+
+    RateFirstPass();
+    EXPECT_EQ(line.LineOverrideBits, test.Taken ? Flags<LineOverride>{} : test.Overrides);
+    EXPECT_EQ(line.BatchIntegers.PremiumBaseKind, test.Taken ? 5 : 4);
+    EXPECT_EQ(line.BatchTexts.BaseSymbol.Text(), test.Taken ? "S" : "P");
+    EXPECT_EQ(line.BatchIntegers.PremisesLimitLevel, test.Taken ? 2 : 1);
+    EXPECT_EQ(line.BatchIntegers.ProductsLimitLevel, test.Taken ? 3 : 0);
+    EXPECT_EQ(line.LineFactors[0], test.Taken ? 1.5F : 4);
+    EXPECT_EQ(state.ControlIntegers.ChangeMask.Has(LossCostsChanged), test.Taken);
+    EXPECT_EQ(line.BatchTexts.Description.Text(), test.Taken ? "Dental laboratories" : "Dentures");
+    EXPECT_EQ(line.BatchIntegers.ClassState, Lookup::Found);
+    EXPECT_EQ(line.BatchIntegers.BoundKind, BoundKind::Both);
+    EXPECT_EQ(line.BatchIntegers.ClassFlags, Flags<ClassFlag>{ClassFlag::Premises});
+  }
+
+  // Classes rated by count or by total cost have their base whatever the table or the operator says.
+  line.LineOverrideBits = {PremiumBase};
+  class_entry->ClassCode = line.BatchSingles.ClassCode = 27111;
+  Rate();
+  EXPECT_EQ(line.BatchIntegers.PremiumBaseKind, 8);
+  class_entry->ClassCode = line.BatchSingles.ClassCode = 91181;
+  Rate();
+  EXPECT_EQ(line.BatchIntegers.PremiumBaseKind, 2);
+  EXPECT_EQ(line.BatchTexts.BaseSymbol.Text(), "C");
+}
+
+// The rate file gives 2.00; the class table's loss cost is 1.50; the line was rated at 3.00 before.
+TEST_F(Factors, ARateThatNoFileGivesIsTheClassTablesLossCostOrTheLinesOwn) {
+  const struct {
+    bool InRateFile;
+    std::optional<float> ClassLossCost;  // nothing: the class table lacks the class
+    float ClassCode;
+    std::int16_t TerritoryChoice;
+    float Premium;
+  } cases[] = {
+      {true, 1.5F, 10010, 1, 2000},   // 2.00 x 1,000
+      {false, 1.5F, 10010, 1, 1500},  // 1.50 x 1,000
+      {false, 0, 10010, 1, 3000},     // Without a loss cost the line keeps its rate: 3.00 x 1,000
+      {false, {}, 10010, 1, 3000},    // and so without a class
+      {true, 1.5F, 60012, 2, 2000},   // 2.00 x 1,000
+      {true, 1.5F, 60012, 10, 1500},  // Referred in the tenth territory, whatever the file says: 1.50 x 1,000
+      {true, {}, 60012, 10, 3000},    // and without a loss cost it keeps its rate
+  };
+  state.FreshRatesSwitch = -1;
+  for (const int row : {1, 9}) state.TerritoryPickTexts[row].RateColumn = 1;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    state.ControlIntegers.ChangeMask = {};
+    records.clear();
+    if (test.InRateFile) records[RateType::Rate] = {test.ClassCode, {2000}};
+    class_entry.reset();
+    if (test.ClassLossCost) {
+      class_entry =
+          ClassTableEntry{.ClassCode = test.ClassCode, .PremisesLimitLevel = 1, .LossCosts = {*test.ClassLossCost}};
+    }
+    line.BatchSingles.ClassCode = test.ClassCode;
+    line.BatchIntegers.TerritoryChoice = test.TerritoryChoice;
+    line.BatchIntegers.RateState = Lookup::Missing;
+    line.LineFactors = {};
+    line.PremiumChain.Premium.Rate = 3;
+    EXPECT_EQ(Rate(), test.Premium);
   }
 }
 
@@ -201,6 +313,8 @@ TEST_F(Factors, ALossCostOfTheTablesIsPutOnTheLatestPremiumBase) {
   state.TerritoryRates[2][1] = 8;
   EXPECT_EQ(Rate(), 7200);
   EXPECT_EQ(Rate(Hawaii), 2000);  // Neither city territories nor conversions.
+  line.BatchIntegers.Territory = 120;
+  EXPECT_EQ(Rate(), 1800);  // A territory that the city table lacks takes the file's rate.
 }
 
 TEST_F(Factors, AnOverrideIsCarriedToTheNewPremiumBaseInNewYorkOnly) {
