@@ -289,6 +289,47 @@ TEST(DamagePlans, LossCostPlanGivesNothingBelowSevenPercentCredibility) {
   }
 }
 
+TEST(DamagePlans, LossCostPlanDetrendsTheCurrentPremiumToEachYearWithAPolicy) {
+  const PlanData plan = RawBytes()
+                            .Singles(1, {1.5F, 1.25F, 2})
+                            .Bounds(13, 2, 99)
+                            .Singles(409, {0.75F, 0.7F, 0.65F})
+                            .Singles(801, {1500, 1600, 1700});
+  const struct {
+    experience::Line Line;
+    ByRisk<float> Current;
+    float Premium, SubjectLossCost, Credibility, ExpectedRatio, MaxSingleLoss;
+  } cases[] = {
+      // (6,000 + 2,000) x .25 x 1.5 = 3,000, above band 2's 2,000 but not band 3's 3,000.
+      {Line::AutoPd, {{6000, 0, 2000}}, 8000, 3000, 0.03F, 0.75F, 1500},
+      // 12,000 x .25 x 1.5 = 4,500, band 4.
+      {Line::GaragePd, {{12000}}, 12000, 4500, 0.05F, 0.65F, 1700},
+  };
+  for (const auto& [which, current, premium, subject, credibility, ratio, max_single_loss] : cases) {
+    SCOPED_TRACE(subject);
+    ExperienceLine line{.LossCostElr = 0.25F};
+    line.Current.Amounts.SubjectPremiums = current;
+    UseYear(line);
+    UseYear(line, Year::SecondLatest).Policy.Date = "00/00/00";  // Rated, but on no premium.
+    line.Years[Year::ThirdLatest].Policy.Date = "04/01/93";      // Not in use: its detrend of 2 goes unused.
+
+    const RatingResults results = Rate("L21-100-01", which, line, plan, "NY");
+    const DevelopmentRow& latest = results.YearRow(Year::Latest);
+    EXPECT_EQ(std::tie(latest.Premium, latest.Elr, latest.Detrend, latest.Subject),
+              std::tuple(premium, 0.25F, 1.5F, subject));
+    const DevelopmentRow& unpaid = results.YearRow(Year::SecondLatest);
+    EXPECT_EQ(std::tie(unpaid.Premium, unpaid.Elr, unpaid.Detrend, unpaid.Subject),
+              std::tuple(0.0F, 0.25F, 1.25F, 0.0F));
+    EXPECT_EQ(results.YearRow(Year::ThirdLatest).Detrend, 0);
+
+    const PartResults& part = results[AllOther];
+    EXPECT_EQ(std::tie(part.SubjectTotal, part.Credibility, part.ExpectedRatio, part.MaxSingleLoss),
+              std::tie(subject, credibility, ratio, max_single_loss));
+    EXPECT_EQ(results[PublicAndZone].MaxSingleLoss, max_single_loss);
+    EXPECT_EQ(std::tie(part.LossFreeFactor, part.UltimateTotal), std::tuple(0.0F, 0.0F));
+  }
+}
+
 TEST(DamagePlans, PremiumPlansDifferInWhereThePublicRisksGo) {
   RawBytes plan;
   plan.Bounds(1, 1, 99)
