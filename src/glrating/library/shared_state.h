@@ -125,8 +125,8 @@ struct GlSharedState : GlCoverage, RatingTables, EntryTables, ReportTexts {
   FixedText<2> StateCode;
   TransactionCode TransactionKind{};
   // Not 0 in a full term: every class is looked up again, and nothing is pro-rated. It is the set-up program's integer,
-  // -1 for its true, and is read as it stands: 3 means more to the minimum-premium choice, and a new line's status
-  // follows from the value.
+  // -1 for its true, and is read as it stands: 3 also skips the minimum-premium choice of a rated subline, and a new
+  // line's status follows from the value.
   std::int8_t FreshRatesSwitch = 0;
   bool LossCostMultiplierSwitch = false;
   gl::PolicyType FixedOptionSwitch{};  // also the column of the basis factors
