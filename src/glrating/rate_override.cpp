@@ -59,7 +59,8 @@ class ChainOverride {
   static constexpr int ValueColumn = 8;
   static constexpr int MultiplierColumn = 40;
 
-  // Returns false when the operator backed out; what was changed before that stands.
+  // Returns false when the operator backed out; what was changed before that stands. Only a changed figure is
+  // multiplied out and rated again: an untouched one is as the last rating left it.
   bool EditRateDevelopment() {
     RateDevelopment& development = line_.LineLimitFactors[chain_];
     const RateDevelopment before = development;
