@@ -19,6 +19,7 @@ struct DateQuestion {
   std::string Offered;  // Today stands in for what is not a date.
   std::string LineAbove;
   std::function<bool(std::string_view)> Accepts = [](std::string_view) { return true; };
+  std::string OfferedAfterRefusal;  // Empty offers the first date again.
 };
 
 // Leaves what was typed, or F1, in the answer.
@@ -38,12 +39,13 @@ void AskDate(Screen& screen, Machine& machine, const DateQuestion& question) {
 }
 
 // Asks until the date is one of the calendar's that the question accepts. None after F1.
-std::optional<std::string> AskValidDate(Screen& screen, Machine& machine, const DateQuestion& question) {
+std::optional<std::string> AskValidDate(Screen& screen, Machine& machine, DateQuestion question) {
   for (;;) {
     AskDate(screen, machine, question);
     if (screen.Back()) return std::nullopt;
     const std::string& date = screen.Answer();
     if (IsValidDate(ParseDate(date)) && question.Accepts(date)) return date;
+    if (!question.OfferedAfterRefusal.empty()) question.Offered = question.OfferedAfterRefusal;
     AskHere(screen, Field::InvalidDate, {}, {.KeyLabel1 = Field::Continue});
   }
 }
@@ -79,11 +81,14 @@ DateQuestion EffectiveDateQuestion(const Shell& shell) {
   const PolicyTexts& texts = shell.Policy.Texts;
   std::string offered = texts.EffectiveDate;
   if (!IsValidDate(ParseDate(offered))) offered = DateText(Today(shell.Machine.Clock));
-  if (shell.Has(Mode::Endorse) && !IsWithinTerm(texts, offered)) offered = texts.InceptionDate;
+  const bool endorses = shell.Has(Mode::Endorse);
+  if (endorses && !IsWithinTerm(texts, offered)) offered = texts.InceptionDate;
+  // An endorsement date typed outside the term is offered again as the inception date, as a stored one would be.
   return {.Name = "Effective Date of " + std::string(NameOfTransaction(texts, shell.HandOff.Flags)),
           .Offered = offered,
           .LineAbove = "Policy Term: " + texts.InceptionDate + " to " + texts.ExpirationDate,
-          .Accepts = [&texts](std::string_view date) { return IsWithinTerm(texts, date); }};
+          .Accepts = [&texts](std::string_view date) { return IsWithinTerm(texts, date); },
+          .OfferedAfterRefusal = endorses ? texts.InceptionDate : ""};
 }
 
 void AskEndorsementStatus(Shell& shell) {

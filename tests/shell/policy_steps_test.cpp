@@ -134,6 +134,14 @@ TEST_F(PolicySteps, NewEndorsementStartsFromNothingEvenRightAfterAnother) {
   }
 }
 
+TEST_F(PolicySteps, EndorsementDateOutsideTheTermIsOfferedAgainAsTheInceptionDate) {
+  HaveEndorsement();
+  Begin(Endorse, "010296" + Return + Return + Return);  // A day past the term; then the offer and its factor.
+  EXPECT_EQ(texts_.EffectiveDate, "01/01/95");
+  EXPECT_EQ(texts_.TermFactor, 1);  // 1 - 0 / 365
+  EXPECT_EQ(texts_.TransactionSequence, 4);
+}
+
 TEST_F(PolicySteps, AbandonedCancellationLeavesNoTrace) {
   HaveEndorsement();
   const Policy before = policy_;
