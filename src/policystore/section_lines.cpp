@@ -239,6 +239,7 @@ std::string_view SectionNumeral(int section) {
 }
 
 std::vector<std::string> PolicySectionLines(Policy& policy) {
+  // Both sides, not the RP/AP alone, so that the total premium printed below always agrees with the lines above it.
   TotalManualCoverages(policy);
   SectionLines lines(policy, true);
   policy.Annual[Slot::AllSections] = lines.AllSections().Annual;

@@ -92,6 +92,65 @@ Umbrella                       $7.00
   EXPECT_THAT(state, Not(HasSubstr("Boiler")));
 }
 
+TEST(SectionLines, EndorsementAboveThePropertyMinimumWithAFacilityGarage) {
+  Policy policy;
+  policy.Texts.TransactionCode = TransactionCode::NewEndorsement;
+  policy.Texts.RatingPlan = RatingPlan::NonSimplified;
+  policy.Texts.StateDescription = "New York(31)";
+  Rate(policy, Coverage::Property, 150);
+  Rate(policy, Coverage::BuildersRisk, 30);
+  Rate(policy, Coverage::CommercialAuto, 30);
+  Rate(policy, Coverage::Garage, 20);
+  policy.RevisionIds[Coverage::Garage] = "F01-95";
+  policy.Annual[Slot::PropertyFirst] = 146;
+  policy.RpAp[Slot::PropertyFirst] = 19;
+  policy.Annual[Slot::PropertyOther] = policy.Annual[Slot::FireFee] = 4;
+  policy.RpAp[Slot::PropertyOther] = policy.RpAp[Slot::FireFee] = 1;
+  policy.Annual[Slot::Further] = 9;
+  policy.RpAp[Slot::Property] = 20;
+  policy.RpAp[Slot::BuildersRisk] = 5;
+  policy.RpAp[Slot::CommercialAuto] = 10;
+  policy.RpAp[Slot::ManuallyRated] = 99;  // stale: the print sums the named amounts again
+  RecomputeTotal(policy.RpAp);
+  policy.Groups[Group::Property] = {.MinimumPremium = 100, .RpApAdjustment = 3};
+  policy.Groups[Group::Automobile] = {.MinimumPremium = 100, .Adjustment = 50, .RpApAdjustment = 25};
+  policy.Manual[2] = {.Name = "Boiler", .Section = 5};
+  policy.Manual[3] = {.Name = "Umbrella", .Annual = 40, .RpAp = 12, .Section = 3};
+
+  // Property 150 + builders' risk 30 is above the minimum of 100, so the fee stays within "Other" and its own line is
+  // empty. Section I: 180 and 20 + 5; with the property group's RP/AP adjustment of 3 all sections come to 180 + 40
+  // and 25 + 3 + 12. Automobile 30 + 20 is below its minimum, and the facility garage shows the adjustments too.
+  EXPECT_EQ(Joined(PolicySectionLines(policy)), R"(
+SECTION I
+
+Property                     $150.00      $23.00
+
+
+  Fire                       $146.00      $19.00
+  Other                        $4.00       $1.00
+
+Section Total                $180.00      $25.00
+
+SECTION III
+
+Umbrella                      $40.00      $12.00
+Section Total                 $40.00      $12.00
+
+TOTAL ALL SECTIONS           $220.00      $40.00
+
+Commercial Auto               $80.00M     $35.00
+
+Garage                        $70.00M     $25.00
+
+                               $9.00       $0.00
+
+)");
+  EXPECT_EQ(policy.Annual[Slot::AllSections], 220);
+  EXPECT_EQ(policy.RpAp[Slot::AllSections], 37);
+  EXPECT_EQ(policy.RpAp[Slot::ManuallyRated], 12);
+  EXPECT_EQ(policy.RpAp[Slot::Total], 47);  // 20 + 5 + 10 + 12
+}
+
 TEST(SectionLines, SublineNamesFollowThePlanAndTheState) {
   const struct {
     const char* State;
