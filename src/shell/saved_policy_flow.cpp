@@ -29,6 +29,7 @@ constexpr int MostSlotsWithoutSearch = 10;
 std::optional<LockGuard> LockSavedPolicy(Shell& shell, const StoredPolicy& policy) {
   if (!LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory)) return LockGuard();
   const LockEntry lock = LockOf(shell.Installation.Options, policy);
+  // Freed whatever the network mode: a lock left behind would keep the policy busy on every other desk for good.
   if (IsOurs(ClaimLockDir(shell.Machine, lock))) return LockGuard(shell.Machine, lock);
   RefusePolicy(shell.Screen, "is busy");
   return std::nullopt;

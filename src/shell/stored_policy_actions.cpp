@@ -130,6 +130,7 @@ void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPol
   const DosError error = IsStorageId(place.StorageId)
                              ? DeletePolicyFiles(shell.Machine.Files, policy.Directory, place.StorageId)
                              : DosError::None;
+  // Files that outlive their slot would join the next policy given this storage ID, so the slot waits for them.
   if (error != DosError::None) {
     Refuse(shell.Screen, R"(\3\y could not be Deleted.  Error Code)" + SignedText(static_cast<int>(error)));
     return;
