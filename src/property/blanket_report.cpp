@@ -45,7 +45,8 @@ void PrintSummaryTitle(ReportPager& report, Coverage line) {
   report.PrintLine();
 }
 
-// The menu's text on one line.
+// The menu's text on one line. Every procedure, the seventh too, is named by its own text: the column caption is
+// never written into the menu's items, which would head a summary of the seventh with "Blanket " alone.
 std::string ProcedureText(int procedure) {
   constexpr std::string_view MenuLineBreak = "\r  ";
   if (!InTable(BlanketProcedureNames, procedure - 1)) return {};

@@ -73,6 +73,40 @@ TEST_F(PrintRun, PrintsEveryStateOfACoverageWithoutRatingOne) {
               AllOf(Shows("Total General Liability Premium $300.00"), Not(Shows("RP/AP"))));
 }
 
+struct ChangeHeadingCase {
+  TransactionCode Code;
+  std::string_view Total;
+};
+
+class ChangeHeadings : public Workbench, public testing::WithParamInterface<ChangeHeadingCase> {};
+
+TEST_P(ChangeHeadings, NameTheChangeByTheTransaction) {
+  Begin(Mode::NewPolicyEntry, Item(7) + Item(1) + Item(2) + F2);
+  const auto rate = [](Policy& policy, Coverage) {
+    policy.Annual[Slot::GeneralLiability] = policy.Annual[Slot::PremisesOperations] = 100;
+  };
+  Rate(rate);
+  Rate(rate);
+  ASSERT_EQ(Resume(F2 + F2), Shell);
+  policy_ = StoredPolicy();
+  policy_.Texts.TransactionCode = GetParam().Code;
+  ASSERT_EQ(Begin(Mode::PrintCoverage, Item(7), RunMode::PrintOnly), "LNJ.EEX");
+  ASSERT_EQ(Resume(), "LNY.EEX");
+  ASSERT_EQ(Resume(), Shell);
+  // Both states: 100 + 100, and a new policy has no change. Captions are 19 wide, amounts 13, totals at column 33.
+  EXPECT_THAT(
+      machine_.ReadFile("W:QV.PRT"),
+      HasSubstr(Lines({"General Liability Coverage Totals", "", "", "                          Annual          RP/AP",
+                       "  ", "Premises/Oper            $200.00             $0.00", "",
+                       "Total General Liability Premium       $200.00", "",
+                       std::string(GetParam().Total) + "          $0.00", "\f"})));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintRun, ChangeHeadings,
+    testing::Values(ChangeHeadingCase{TransactionCode::Cancellation, "Total General Liability Return"},
+                    ChangeHeadingCase{TransactionCode::Reinstatement, "Total General Liability     AP"}));
+
 TEST_F(PrintRun, APrinterErrorAbandonsOnlyTheReport) {
   RateBothStates(Coverage::Property, 200, 100);
   machine_.Environment.Set("QUORVANTA_PRINTER", "/dev/full");
