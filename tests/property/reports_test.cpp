@@ -134,6 +134,24 @@ TEST(BlanketOffers, NeedTwoStatesWithTheSameProcedureOrTypeAndMethod) {
   EXPECT_EQ(OffersOf(std::array{state(3, 1, 0)}).Procedures.OrDefault(3), 0);
 }
 
+TEST(BlanketRows, OfAStateOnOtherTermsAreLeftOut) {
+  // Business income (type 1, bit 1 of the type word) by the second method; the rows have the same terms.
+  const BlanketChoices choices{.BlanketProcedure = 4, .TimeElementBlanketType = 1, .TimeElementMethod = 2};
+  const auto state = [](int procedure, int method) {
+    PropertyLine line;
+    line.Header.BlanketProcedure = static_cast<std::int16_t>(procedure);
+    line.Header.TimeElementTypes = FlagWord::FromStored(2);
+    line.Header.TimeElementMethod = static_cast<std::int16_t>(method);
+    return line;
+  };
+  const BlanketTable all_states;
+  constexpr int Building = 1, Contents = 2, TimeElement = 4 + 8 + 16 + 32 + 64, ValueReporting = 128;
+  EXPECT_EQ(RowsTakingPart(state(4, 2), choices, all_states).Stored(),
+            static_cast<std::int16_t>(Building + Contents + TimeElement + ValueReporting));
+  EXPECT_EQ(RowsTakingPart(state(3, 2), choices, all_states).Stored(), TimeElement);
+  EXPECT_EQ(RowsTakingPart(state(4, 1), choices, all_states).Stored(), Building + Contents + ValueReporting);
+}
+
 class Blankets : public Workbench {
  protected:
   static void PutCell(std::string& bytes, std::array<int, 3> sets, int row, int column, BlanketCell cell) {
