@@ -30,6 +30,7 @@ void LoadCoordinatorPolicy(Coordinator& coordinator) {
   if (policy.Texts.RatingPlan != RatingPlan::NonSimplified) policy.Texts.RatingPlan = RatingPlan::Simplified;
   // The file lays the facility revisions over the end of the spare row.
   policy.Coverages[Coverage::Spare].ChangeMark = 0;
+  // Both sides keep their manually rated premium aside, so that neither total counts it while the states are rated.
   coordinator.Manual = {TakeManualPremium(policy.Annual), TakeManualPremium(policy.RpAp)};
 
   if (coordinator.HandOff.RateDateBasis == RateDateBasis::None) {
@@ -40,6 +41,7 @@ void LoadCoordinatorPolicy(Coordinator& coordinator) {
 
 void WritePolicyFile(const Coordinator& coordinator, std::optional<int> state) {
   Policy policy = coordinator.Policy;
+  // The stored totals count the manually rated premium again, as every other writer of the file stores them.
   policy.Annual[Slot::ManuallyRated] = coordinator.Manual.Annual;
   policy.RpAp[Slot::ManuallyRated] = coordinator.Manual.RpAp;
   for (int each = 0; each < StateCount; ++each) policy.States.Set(each, coordinator.Fire.HasAnyLine(each));
