@@ -432,6 +432,62 @@ TEST(LimitedLosses, ACapAppliesOnlyWhereTheLossesDoNotReflectItYet) {
   }
 }
 
+// Each kind of risk counts in its part and under its part's cap; New York keeps the public risks apart.
+TEST(LimitedLosses, TheAutomobileLinesCountEachKindOfRiskInItsPart) {
+  using enum YesOrNo;
+  const struct {
+    experience::Line Line;
+    const char* State;
+    float AllOtherLosses, PublicAndZoneLosses, PublicLosses;
+  } cases[] = {
+      // Latest: 25,000 + 2,000; zone 21,000 capped at 20,000; public 11,000 capped at 10,000 and counted with the
+      // zone losses. Second latest, as entered: 100 + 10, and 200 + 20 with 400 + 40.
+      {Line::AutoLiability, "OH", 27110, 30660, 0},
+      {Line::AutoLiability, "NY", 27110, 20220, 10440},
+      // Latest: 45,000 capped at 40,000 and 30,000 left whole, public 400 capped at 300 and counted with the rest.
+      // Second latest, as entered: 500 with 70.
+      {Line::AutoPd, "OH", 70870, 0, 0},
+      {Line::AutoPd, "NY", 70500, 370, 0},
+  };
+  for (const auto& [which, state, all_other, public_and_zone, public_rated] : cases) {
+    SCOPED_TRACE(state);
+    const bool liability = which == Line::AutoLiability;
+    ExperienceLine line;
+    ExperienceYear& latest = line.Years[Year::Latest] = {{}, No, No};
+    ByRisk<LossTable>& losses = latest.LossTables;
+    if (liability) {
+      losses[Risk::AllOther][1] = {40000, 2000};
+      losses[Risk::Zone][1] = {18000, 3000};
+      losses[Risk::Public][55] = {9000, 2000};
+      losses[Risk::Public][56] = {5000, 0};  // Past the line's count.
+    } else {
+      losses[Risk::AllOther][1] = {45000};
+      losses[Risk::AllOther][60] = {30000};
+      losses[Risk::AllOther][61] = {5000};  // Past the line's count.
+      losses[Risk::Public][1] = {400};
+    }
+    // Physical damage asks only whether the losses reflect the maximum single loss.
+    ExperienceYear& limited = line.Years[Year::SecondLatest] = {{}, liability ? Yes : No, Yes};
+    limited.LossTables[Risk::Zone][1] = {99999, 0};  // Not read once the totals stand.
+    if (liability) {
+      limited.LossTables[Risk::AllOther].Total = {100, 10};
+      limited.LossTables[Risk::Zone].Total = {200, 20};
+      limited.LossTables[Risk::Public].Total = {400, 40};
+    } else {
+      limited.LossTables[Risk::AllOther].Total = {500};
+      limited.LossTables[Risk::Public].Total = {70};
+    }
+    RatingResults results;
+    results[AllOther].MaxSingleLoss = liability ? 30000 : 40000;
+    results[PublicAndZone].MaxSingleLoss = liability ? 20000 : 300;
+    results[Public].MaxSingleLoss = 10000;
+    TotalLimitedLosses({which, line, state}, results);
+    EXPECT_EQ(
+        std::tie(results[AllOther].LimitedLosses, results[PublicAndZone].LimitedLosses, results[Public].LimitedLosses),
+        std::tie(all_other, public_and_zone, public_rated));
+  }
+}
+
 TEST(ScheduleMod, IsHeldToTheMaximumAndNeedsCredibilityUnderALossCostPlan) {
   const struct {
     int Total;
