@@ -76,6 +76,50 @@ TEST(Rules, RoundARateByItsSizeAndFindItsMultiplier) {
   EXPECT_EQ(ErrorOf([] { BasisDivisor(9); }), 9);
 }
 
+TEST(PremiumBase, TakesTheLatestFactorsInForceAtTheDate) {
+  const PremiumBaseFactorTable table{2, {{{{199001, 0.5F, 0.75F}, {199607, 1.25F, 0.625F}}}}};
+  const Subline beyond{3};
+  struct Case {
+    gl::Subline Subline;
+    int Kind;
+    std::int32_t Date;
+    float Applied;
+  };
+  const Case cases[] = {
+      {Subline::Premises, 1, LatestDate, 5},     // 4 x 1.25, the first factor
+      {Subline::Premises, 2, LatestDate, 2.5F},  // 4 x .625, the second
+      {Subline::Products, 1, LatestDate, 2.5F},  // the second whatever the kind
+      {Subline::OwnersContractors, 1, LatestDate, 2.5F},
+      {beyond, 1, LatestDate, 0},         // not converted
+      {Subline::Premises, 1, 199607, 5},  // dated at the key
+      {Subline::Premises, 1, 199606, 2},  // 4 x .5: the later entry is a month on
+      {Subline::Premises, 1, 198912, 0},  // before every entry both factors are 0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ApplyPremiumBaseFactor(c.Subline, 4, c.Kind, table, c.Date), c.Applied) << c.Date;
+  }
+  EXPECT_EQ(FindPremiumBaseFactors(table, 199606).Effective, 199001);
+
+  // Three decimals, a half away from zero: .0011 x .5 = .00055.
+  EXPECT_EQ(ApplyPremiumBaseFactor(Subline::Premises, 0.0011F, 1, table, 199001), 0.001F);
+  EXPECT_EQ(ApplyPremiumBaseFactor(Subline::Premises, -0.0011F, 1, table, 199001), -0.001F);
+  EXPECT_EQ(RemovePremiumBaseFactor(Subline::Premises, 1, 2, table, 199001), 1.333F);   // 1 / .75
+  EXPECT_EQ(RemovePremiumBaseFactor(Subline::Products, -5, 1, table, LatestDate), -8);  // -5 / .625
+  EXPECT_EQ(RemovePremiumBaseFactor(beyond, 5, 1, table, LatestDate), 0);
+  EXPECT_EQ(ErrorOf([&] { RemovePremiumBaseFactor(Subline::Premises, 5, 1, table, 198912); }), 11);
+}
+
+TEST(PremiumBase, ReadsAMonthAndYearEitherWayRound) {
+  const std::pair<const char*, std::int32_t> texts[] = {
+      {"5-94", 199405},    {"APR94", 199400},  // without a dash the first three and the last three characters
+      {"0494", 49449},                         // "049" and "494"
+      {"s04-94", 199404},  {"DEC-95", 199500}, {"04-94-x", 199404},  // split at the first dash
+      {"04-1994", 199404}, {"12-12", 191212},  {"13-12", 191312},    // a second number below 13 is the month
+      {"", 190000},
+  };
+  for (const auto& [text, month_year] : texts) EXPECT_EQ(ParseMonthYear(text), month_year) << text;
+}
+
 TEST(Rules, AMultipliersPlaceFollowsTheClassGroupSublineAndBasis) {
   struct Case {
     float ClassCode;

@@ -13,7 +13,7 @@ namespace {
 
 int DigitsValue(std::string text) {
   std::erase_if(text, [](char character) { return character < '0' || character > '9'; });
-  return WholeValue(Right(text, 6));
+  return WholeValue(Right(text, 6));  // Only the last six digits count, so that no text overflows a month-year.
 }
 
 bool IsConverted(Subline subline) { return InTable(Sublines, subline); }
