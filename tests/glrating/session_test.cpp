@@ -293,8 +293,8 @@ TEST_F(GlSession, OnChangeableDisksWithNothingPendingTheIdFileNamesTheProgramToR
   };
   state.Options.NetworkMode = 1;
   machine.WriteFile("C:BACK.EXE", "");
-  machine.WriteFile("C:ID", id("GL", 0, "OTHER", "SHELL.EXE") + id("  ", 8, "OTHER", "NEXT.EXE") +
-                                id("  ", 0, "OTHER", "BACK.EXE"));
+  machine.WriteFile(
+      "C:ID", id("GL", 0, "OTHER", "SHELL.EXE") + id("  ", 8, "OTHER", "NEXT.EXE") + id("  ", 0, "OTHER", "BACK.EXE"));
   EXPECT_EQ(Exit(), R"(C:\BACK.EXE)");
 }
 
