@@ -276,6 +276,35 @@ TEST_F(GlSession, OnChangeableDisksTheIdFileNamesTheNextProgram) {
   EXPECT_FALSE(machine.Files.Exists(state.LineFileName));  // It held nothing.
 }
 
+TEST_F(GlSession, ALineFileThatHoldsALineStaysWhenNothingWasRated) {
+  // 640 bytes are the header record alone.
+  for (const auto& [size, kept, rated] :
+       {std::tuple{640, false, RatingKind::None}, {641, true, RatingKind::Simplified}}) {
+    machine.WriteFile(state.LineFileName, std::string(static_cast<std::size_t>(size), ' '));
+    EXPECT_EQ(Exit(), R"(C:\SHELL.EXE)");
+    EXPECT_EQ(machine.Files.Exists(state.LineFileName), kept) << size;
+    EXPECT_EQ(StoredRow().Rated, rated) << size;
+  }
+}
+
+TEST_F(GlSession, OnChangeableDisksWithNothingPendingTheIdFileNamesTheProgramToReturnTo) {
+  const auto id = [](std::string_view kind, char step, std::string_view product, std::string_view program) {
+    return PadRight(std::string(kind) + step + '\0' + PadRight(product, 42) + std::string(program), 256);
+  };
+  state.Options.NetworkMode = 1;
+  machine.WriteFile("C:BACK.EXE", "");
+  machine.WriteFile(
+      "C:ID", id("GL", 0, "OTHER", "SHELL.EXE") + id("  ", 8, "OTHER", "NEXT.EXE") + id("  ", 0, "OTHER", "BACK.EXE"));
+  EXPECT_EQ(Exit(), R"(C:\BACK.EXE)");
+}
+
+TEST_F(GlSession, WithoutTheNextProgramOnTheDiskTheOperatorRetriesOrGivesUp) {
+  state.Options.NetworkMode = 1;
+  machine.Type(Return + CtrlC);
+  EXPECT_THROW(Exit(), ProgramEnd);
+  EXPECT_TRUE(machine.AllKeysRead());
+}
+
 TEST_F(GlSession, AFailingPrinterAbandonsTheWorksheetAndNothingElse) {
   state.HandOffIntegers.RunMode = RunMode::RateAndPrint;
   state.HandOffIntegers.PrintDestination = PrintDestination::Printer;
