@@ -200,10 +200,10 @@ std::optional<Policy> ShellPolicyFile::Read() const {
   return policy;
 }
 
+// Written beside the old file and put in its place once on disk, so that a failure leaves the policy as it was.
 void ShellPolicyFile::Write(const Policy& policy, const Firm& firm) const {
-  File file = files_.Open(path_, OpenMode::Random);
-  file.WriteAt(0, EncodePolicy(policy, storage_id_, firm, file.ReadAll()));
-  file.Close();
+  const std::string previous = Exists() ? files_.ReadAll(path_) : std::string();
+  files_.Replace(path_, EncodePolicy(policy, storage_id_, firm, previous));
 }
 
 bool ShellPolicyFile::Update(PolicyRecordType type, const std::function<void(Policy&)>& change) const {

@@ -76,7 +76,7 @@ class ShellPolicyFile {
   // None when the file is shorter than a record; error 53 when it is missing.
   std::optional<Policy> Read() const;
 
-  // Creates or rewrites the file, in one write.
+  // Creates or replaces the file, in one write.
   void Write(const Policy& policy, const Firm& firm) const;
 
   // Changes the first record of a type where it lies; false when the file has none. `change` is given a policy that

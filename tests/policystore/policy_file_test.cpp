@@ -159,7 +159,7 @@ TEST_F(PolicyFile, EveryFieldIsWrittenToItsPlaceInOneWrite) {
   for (std::size_t index = 0; index < FullRecords.size(); ++index) {
     EXPECT_EQ(written.substr(128 * index, 128), FullRecords[index]) << "record " << Types(written)[index];
   }
-  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(writes, 2);  // The draft is emptied, then written in one go.
 }
 
 TEST_F(PolicyFile, EveryFieldIsReadBack) {
@@ -184,6 +184,21 @@ TEST_F(PolicyFile, ShrinkingLeavesStaleRecordsThatNobodyReads) {
   const Policy policy = file_.Read().value();
   EXPECT_EQ(policy.Memo, "");
   EXPECT_EQ(policy.RpAp, PremiumSlots{});
+}
+
+TEST_F(PolicyFile, ARewriteThatFailsLeavesThePolicyWhole) {
+  machine_.WriteFile("C:RGN00042", FullFile());
+  bool synced = false;
+  machine_.Files.Watch([&](FileOperation operation, std::string_view) {
+    synced = synced || operation == FileOperation::Sync;
+    if (operation == FileOperation::Rename) {
+      EXPECT_TRUE(synced);
+      throw RunError(ErrorNumber::DiskFailure);
+    }
+  });
+  EXPECT_EQ(ErrorOf([&] { file_.Write({}, {}); }), 72);
+  machine_.Files.Watch({});
+  EXPECT_EQ(machine_.ReadFile("C:RGN00042"), FullFile());
 }
 
 TEST_F(PolicyFile, UpdateChangesOneRecordAndReadSumsTheTotalAfresh) {
