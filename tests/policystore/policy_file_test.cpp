@@ -199,6 +199,11 @@ TEST_F(PolicyFile, ARewriteThatFailsLeavesThePolicyWhole) {
   EXPECT_EQ(ErrorOf([&] { file_.Write({}, {}); }), 72);
   machine_.Files.Watch({});
   EXPECT_EQ(machine_.ReadFile("C:RGN00042"), FullFile());
+
+  // A policy file marked read-only is not replaced behind the mark.
+  machine_.Files.SetAttributes("C:RGN00042", ReadOnlyAttribute);
+  EXPECT_NE(ErrorOf([&] { file_.Write({}, {}); }), 0);
+  EXPECT_EQ(machine_.ReadFile("C:RGN00042"), FullFile());
 }
 
 TEST_F(PolicyFile, UpdateChangesOneRecordAndReadSumsTheTotalAfresh) {
