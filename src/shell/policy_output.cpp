@@ -30,6 +30,8 @@ void PrintReport(Shell& shell, const PageStyle& style) {
 
 void PrintToDestination(Shell& shell) {
   const PageStyle style = PageStyleFor(shell.Installation, shell.HandOff.ReportDestination);
+  // A destination never chosen shows the report on the screen, with its pause and a key to end, not under "Please
+  // Standby".
   const bool on_screen = style.Destination == PrintDestination::Screen;
   on_screen ? Ask(shell.Screen, Field::PauseHint) : ShowStandby(shell.Screen);
   shell.Errors.GuardPrint([&] { PrintReport(shell, style); });

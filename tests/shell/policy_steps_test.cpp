@@ -12,6 +12,7 @@
 #include "shell/policy_information.h"
 #include "shell/policy_memory.h"
 #include "shell/policy_menu.h"
+#include "shell/policy_output.h"
 #include "shell/print_options.h"
 #include "shell/rating_state.h"
 #include "shell/shell.h"
@@ -266,6 +267,46 @@ TEST_F(PolicySteps, PrintOptionsSetTheRunMode) {
   pass("2" + Return + F2);  // Print a Coverage, with no type chosen.
   EXPECT_TRUE(shell_.Screen.Back());
   EXPECT_FALSE(table_[Crime].IsPending());
+}
+
+// Only the menu is asked here: an unattended print would read no keys and leave F2 unread.
+TEST_F(PolicySteps, PrintMenuAfterACancellationOrWhenTotalsOnlyWereAskedFor) {
+  struct Case {
+    CoverageScope Scope;
+    Mode Flag;
+    const char* Why;
+  };
+  hand_off_.PrintSections.Set(0);
+  for (const auto& [scope, flag, why] : {Case{CoverageScope::AllCoverages, Mode::Cancel, "cancellation"},
+                                         Case{CoverageScope::TotalsOnly, Mode::Cancel, "totals after a cancellation"},
+                                         Case{CoverageScope::TotalsOnly, Mode::PrintTotalsOnly, "totals asked for"},
+                                         Case{CoverageScope::AllCoverages, Mode::PrintCoverage, "one coverage"}}) {
+    SCOPED_TRACE(why);
+    hand_off_.CoverageScope = scope;
+    hand_off_.Flags = {};
+    hand_off_.Flags.Set(flag);
+    Run({PrintPolicyAfterRating}, F2);
+    EXPECT_THAT(machine_.ScreenText(), HasSubstr("Attach Memo"));
+  }
+  hand_off_.CoverageScope = CoverageScope::None;
+  Run({PrintPolicyAfterRating});
+  EXPECT_THAT(machine_.ScreenText(), Not(HasSubstr("Please Standby")));
+}
+
+TEST_F(PolicySteps, MemoIsTakenFromTheAnswerAndKeptByF1) {
+  hand_off_.CoverageScope = CoverageScope::AllCoverages;
+  Run({PrintPolicyAfterRating}, "4" + std::string("Two warehouses") + Return + F2);
+  EXPECT_EQ(policy_.Memo, "Two warehouses");
+  Run({PrintPolicyAfterRating}, "4" + F1 + F2);
+  EXPECT_EQ(policy_.Memo, "Two warehouses");
+  EXPECT_EQ(shell_.Screen.State.AnswerPrefix, "? ");
+}
+
+TEST_F(PolicySteps, ManuallyRatedCoveragesAreNotOfferedOnAZozadureDuvezaPolicy) {
+  hand_off_.CoverageScope = CoverageScope::AllCoverages;
+  texts_.PolicyTypeText = "bop";
+  Run({PrintPolicyAfterRating}, "5" + F2);
+  EXPECT_TRUE(shell_.Screen.Done());
 }
 
 // PMF/Deviations goes to the family's row as soon as one of the family is on the policy.
