@@ -90,6 +90,7 @@ void RunSelectionUtility(Machine& machine) {
     }
   }
   machine.Console.Clear();
+  // A hand-off that names no program to return to ends here, rather than trying to start the program drive itself.
   if (session.StartedByShell() && !hand_off.ReturnProgram.empty()) {
     machine.StartProgram(session.Installation.Drives.Program + hand_off.ReturnProgram);
   }
