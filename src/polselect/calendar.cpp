@@ -24,6 +24,7 @@ int DayOf(const Clock& clock) {
 
 }  // namespace
 
+// Two-digit years fall in the suite's fixed window rather than today's century, so that "01/01/80" stays in the past.
 CalendarDate CalendarDate::Of(std::string_view text) {
   const Date date = ParseDate(text);
   return {text.size() > 8 ? WholeValue(Right(text, 4)) : FullYear(date.Year), date.Month, date.Day};

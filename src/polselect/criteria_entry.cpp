@@ -14,7 +14,8 @@ namespace {
 
 constexpr float LargestPremium = 100E6F;
 
-// Asks until the date is valid. Nothing, and the answer F1, when the operator backs out.
+// Asks until the date is valid, so that no refused date is kept. Nothing, and the answer F1, when the operator backs
+// out; Backspace out of the first digit backs out too, rather than keeping a date that was never checked. F2 keeps it.
 std::optional<std::string> AskDate(Screen& screen, std::string_view which, const std::string& offered) {
   screen.Tables.MarkupText(Insert::DateBound) = which;
   for (;;) {
