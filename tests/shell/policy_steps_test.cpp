@@ -195,6 +195,32 @@ TEST_F(PolicySteps, TelephoneIsTypedDigitByDigit) {
   EXPECT_EQ(texts_.ProducerFax, "12345678901234");
 }
 
+TEST_F(PolicySteps, InsuredFormEndsOnF1AtItsNameAndKeepsAnswersBeforeF2) {
+  texts_.InsuredName = "Old Name";
+  texts_.InsuredAddress.City = "Albany";
+  machine_.Type(F1);
+  AskNameAddress(shell_.Screen, texts_, Party::Insured);
+  EXPECT_TRUE(shell_.Screen.Back());
+  EXPECT_EQ(machine_.ScreenRow(8), std::string(10, ' ') + ".........|.........|.........|.........|.........|");
+  EXPECT_EQ(machine_.ScreenRow(9), "Name      Old Name");
+  EXPECT_EQ(machine_.ScreenRow(12), "City      Albany");
+
+  machine_.Type("New Name" + Return + "1 Main St" + Return + F2);
+  AskNameAddress(shell_.Screen, texts_, Party::Insured);
+  EXPECT_TRUE(shell_.Screen.Done());
+  EXPECT_EQ(texts_.InsuredName, PadRight("New Name", 60));  // Items keep their widths.
+  EXPECT_EQ(texts_.InsuredAddress.Street1, PadRight("1 Main St", 30));
+  EXPECT_EQ(texts_.InsuredAddress.City, "Albany");
+}
+
+TEST_F(PolicySteps, ProducerFormShowsEmptyNumbersAsThePicture) {
+  texts_.ProducerPhone = texts_.ProducerFax = "";
+  machine_.Type(F2);
+  AskNameAddress(shell_.Screen, texts_, Party::Producer);
+  EXPECT_EQ(machine_.ScreenRow(8), std::string(8, ' ') + ".........|.........|.........|.........|.........|");
+  EXPECT_EQ(machine_.ScreenRow(16), "FAX#    (   )    -     x");
+}
+
 TEST_F(PolicySteps, MultiStatePolicyKeepsItsStates) {
   const int ohio = FindState("OH").value();
   shell_.RevisionHeader.MultiStateRecord = 2;
