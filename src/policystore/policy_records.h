@@ -37,7 +37,8 @@ void LayHistoryDate(auto& record, int position, std::string& text) {
   text = bytes == None ? PolicyHistory::NoDate : DateText({bytes[0], bytes[1], bytes[2]});
 }
 
-// Another program's bytes, which need not be text: a zero byte at their end is no padding.
+// Bytes the suite leaves unused but another program may fill: kept as found rather than blanked. They need not be
+// text, so a zero byte at their end is no padding.
 void LayCarried(auto& record, int position, int width, std::string& bytes) {
   record.Text(position, width, bytes);
   bytes.erase(bytes.find_last_not_of(' ') + 1);
@@ -206,7 +207,7 @@ struct PolicyDatesRecord {
     LayHistoryDate(record, 94, History.PreviousReference);
     LayHistoryDate(record, 97, History.LastReference);
     record.Text(100, 9, Texts.CompanyCode);
-    record.Text(109, 4, Carried.DatesText);
+    record.Text(109, 4, Carried.DatesText);  // unused by the suite; kept as found rather than blanked
     record.Single(113, Carried.DatesAmount);
     record.Text(117, 8, Texts.RevisionLookupDate);
     record.Int16(125, Carried.DatesInteger);
