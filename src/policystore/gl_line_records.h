@@ -50,6 +50,7 @@ std::string HeaderStateNumber(std::string_view record);  // Two characters, "31"
 
 // The second premium chain is stored for owners and contractors lines, and only with `third_chain`.
 std::string PackLineRecord(const ClassLine& line, LineFileKind kind, bool third_chain);
+// The status comes back as a status, not as the power of two that is stored; the loader takes LineIndex's anyway.
 void UnpackLineRecord(std::string_view record, ClassLine& line, bool third_chain);
 // Leaves the line of a stored record without a partner.
 void ClearPartner(std::string& record, PairingState state);

@@ -86,6 +86,30 @@ TEST(GlLineRecord, LeavesOutWhatAProductsLineDoesNotHave) {
   EXPECT_TRUE(line.LineLimitFactors[ChainKind::Premium] == RateDevelopment{});
 }
 
+TEST(GlLineRecord, KeepsTheSecondChainOutWithoutItsSwitch) {
+  ClassLine line;
+  UnpackLineRecord(ProtectiveLineRecord(), line, true);
+  EXPECT_EQ(TextAt(PackLineRecord(line, Kind, false), 474, 92), std::string(92, ' '));
+
+  line.PremiumChain.Second.Rate = 2.5F;
+  UnpackLineRecord(ProtectiveLineRecord(), line, false);
+  EXPECT_EQ(line.PremiumChain.Second.Rate, 2.5F);
+  EXPECT_EQ(line.PremiumChain.Minimum.Rate, 362);
+}
+
+TEST(GlLineRecord, StoresAStatusAsAPowerOfTwo) {
+  const std::initializer_list<std::pair<int, int>> stored_and_read{{1, 0}, {32, 5}, {64, 6}, {0, 0}, {-4, 0}, {3, 2}};
+  for (const auto& [stored, status] : stored_and_read) {
+    std::string record = ProtectiveLineRecord();
+    PutInt16(record, 7, stored);
+    ClassLine line;
+    UnpackLineRecord(record, line, true);
+    EXPECT_EQ(static_cast<int>(line.BatchIntegers.Status), status) << "stored " << stored;
+  }
+  ClassLine line{.BatchIntegers = {.Subline = Subline::Premises, .Status = LineStatus::None}};
+  EXPECT_EQ(Int16At(PackLineRecord(line, Kind, false), 7), 1);
+}
+
 TEST(GlLineRecord, ContinuesItsDescriptionInTheTextRecord) {
   ClassLine line{.BatchIntegers = {.LineNumber = 3, .Status = LineStatus::Deleted}};
   line.BatchTexts.Description = std::string(70, 'a') + " and more";
@@ -129,6 +153,25 @@ TEST(GlHeaderRecord, HasEachFieldAtItsPosition) {
                           coverage.RmfFactors[rmf::Product], coverage.LimitFactorTable[Subline::Products][2],
                           deductible.Factors[1]}),
               testing::ElementsAre(185, 241, 269, 285, 301, 345, 485, 569));
+}
+
+TEST(GlPolicyRecords, HoldTheExtraGroup) {
+  Expected record(7700);
+  record.NumberIntegers(3, 84);
+  record.Integers({{85, 1}, {87, 2}, {89, 4}, {91, 8}, {93, 16}, {95, 32}});
+  record.Text(97, "ab    cdefgh");
+  record.Text(127, "zyx");
+  record.NumberSingles(133, 612);
+
+  GlCoverage coverage;
+  UnpackExtraRecord(record.Bytes, coverage);
+  EXPECT_EQ(PackExtraRecord(coverage, Kind), record.Bytes);
+  const ExtraGroup& extra = coverage.Extra;
+  EXPECT_THAT((std::array{extra.Integers[0], extra.Integers[40]}), testing::ElementsAre(3, 83));
+  EXPECT_THAT((std::array{extra.Statuses[0], extra.Statuses[5]}),
+              testing::ElementsAre(LineStatus::None, LineStatus::Rated));
+  EXPECT_THAT((std::array{extra.Pairs[0], extra.Pairs[11], extra.Values[0], extra.Values[107]}),
+              testing::ElementsAre(133, 177, 181, 609));
 }
 
 TEST(GlPolicyRecords, HoldTheMiscellaneousCoveragesAndTheMemo) {
