@@ -71,6 +71,8 @@ void AskFactor(Session& session, int number) {
 void AskRatingBasis(Session& session) {
   RatingBasis& stored = session.State.PolicyIntegers.RatingBasis;
   RatingBasis basis = stored;
+  // A form that the question turns down is never stored: left with F1, the coverage keeps the form it had, rather
+  // than be rated on one that was refused.
   do {
     if (!Ask(session, Field::CoverageForm, basis)) return;
   } while (basis != RatingBasis::Occurrence);

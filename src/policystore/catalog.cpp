@@ -165,6 +165,7 @@ void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
   FreeList list = OpenFreeListFile();
   file_.WriteRecord(slot, bytes);
   if (HasIndex()) Idxdelete(files_, slot, IndexPath(directory_));
+  // An empty list is refilled whenever it is opened, for a push as for a pop; the freed slot then goes out first.
   if (!list.Top()) list.RebuildFreeList(SlotCount());
   list.Push(slot);
   list.Close();

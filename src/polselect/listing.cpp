@@ -21,6 +21,8 @@ constexpr int DelayedFileWidth = 14;
 
 int PageLength(PrintDestination destination, const InstallOptions& options) {
   if (destination == PrintDestination::Screen) return ScreenPageLength;
+  // A page holds at least its heading and one policy: a shorter one would hold none, and the number of pages could
+  // not be worked out.
   return options.LinesPerPage == 0 ? UsualPageLength : std::max<int>(options.LinesPerPage, HeadingLines + 1);
 }
 

@@ -54,6 +54,8 @@ std::optional<Selection> Selection::Read(const FileSystem& files, std::string_vi
   const int records = file.RecordCount(RecordSize);
   if (records == 0) return std::nullopt;
   Selection selection(ReadRecord<SelectHeaderRecord>(file, 1), TrimNulPadded(ReadRecord<DriveRecord>(file, 2).Drive));
+  // Only the records that the file holds are read, whatever its header counts: a file cut short or a wrong count
+  // gives no blank policies to list or work on, nor a read of more than the file holds.
   const int count = std::max(std::min(selection.header_.Selected, records - FirstPolicyRecord + 1), 0);
   selection.records_ = file.ReadAt((FirstPolicyRecord - 1) * RecordSize, static_cast<std::size_t>(count) * RecordSize);
   return selection;

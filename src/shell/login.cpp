@@ -42,6 +42,8 @@ void LoginOperator(Shell& shell) {
 
     const std::string id = TrimRight(shell.Screen.Answer());
     const std::optional<FlagWord> rights = Authenticate(shell, id);
+    // Only a log-in that passes every check takes the operator and is logged: one refused or left with F1 keeps the
+    // earlier operator and rights, and logs nothing.
     if (rights && CheckLossCostLogin(shell, id)) {
       shell.HandOff.OperatorId = id;
       shell.HandOff.RightsMask = *rights;

@@ -61,6 +61,8 @@ std::string& ItemText(Screen& screen, int item) { return At(screen.Tables.Row(Fi
 
 void LabelItems(Screen& screen, bool cancelled) {
   ItemText(screen, ItemOf(Mode::Cancel)) = cancelled ? "Reinstate" : "Cancel";
+  // These are the titles of the cancellation audit's own transaction, so they label its item and not the audit's, which
+  // a cancelled policy is refused.
   ItemText(screen, ItemOf(Mode::CancellationAudit)) = cancelled ? "Cancellation Audit" : "Audit Adjustment";
 }
 
