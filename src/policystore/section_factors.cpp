@@ -26,10 +26,12 @@ void SetMinimumPremiums(CoverageGroups& groups, SectionFactorRecord factors, boo
 }
 
 void LoadSectionFactors(const FileSystem& files, const Installation& installation, std::string_view name,
-                        CoverageGroups& groups) {
-  SetMinimumPremiums(groups, ReadSectionFactors(files, installation.Drives.Program + std::string(name)),
+                        Policy& policy) {
+  SetMinimumPremiums(policy.Groups, ReadSectionFactors(files, installation.Drives.Program + std::string(name)),
                      installation.Record.AppliesMinimumPremiums());
-  for (const Group group : MinimumGroups) groups[group].ClearAdjustments();
+  // A transaction under way keeps them, and those held at its start, since its RP/AP rests on them in any run.
+  if (policy.Texts.HasRpAp()) return;
+  for (const Group group : MinimumGroups) policy.Groups[group].ClearAdjustments();
 }
 
 void LoadRevisionRecord(const FileSystem& files, const Installation& installation, Policy& policy) {
@@ -38,7 +40,7 @@ void LoadRevisionRecord(const FileSystem& files, const Installation& installatio
   if (!revision) throw RunError(ErrorNumber::BadRecordNumber, RevisionFileName);
   const bool simplified = policy.Texts.RatingPlan == RatingPlan::Simplified;
   const std::string name = revision->FileName(simplified ? NameColumn::SimplifiedDataFile1 : NameColumn::DataFile1);
-  if (CharAt(name, 1) != ' ') LoadSectionFactors(files, installation, name, policy.Groups);
+  if (CharAt(name, 1) != ' ') LoadSectionFactors(files, installation, name, policy);
 }
 
 }  // namespace qv

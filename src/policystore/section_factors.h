@@ -32,9 +32,10 @@ SectionFactorRecord ReadSectionFactors(const FileSystem& files, std::string_view
 // Gives every group its minimum from the record, 100 where that has none; or no minimum at all, unless they `apply`.
 void SetMinimumPremiums(CoverageGroups& groups, SectionFactorRecord factors, bool apply);
 
-// Takes the minimum premiums from a file on the program drive, and drops the adjustments that rested on the old ones.
+// Takes the minimum premiums from a file on the program drive, and drops the adjustments that rested on the old ones,
+// except in a transaction under way.
 void LoadSectionFactors(const FileSystem& files, const Installation& installation, std::string_view name,
-                        CoverageGroups& groups);
+                        Policy& policy);
 
 // The same from the file that the policy's PMF/Deviations revision names, if it names one. Error 63 when the revision
 // list no longer has that revision's record.

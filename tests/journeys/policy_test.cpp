@@ -1,6 +1,8 @@
 // A policy from its entry through its transactions, with the premium stand-in for a line program.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/text.h"
 #include "common/text_input.h"
 #include "policystore/catalog.h"
@@ -29,11 +31,15 @@ void RateProperty(Operator& clerk, std::string_view premium) {
   clerk.Answer("Annual Premium", premium);
 }
 
-// Acme's policy runs from 04/01/97 for a year. Property has a minimum of $250.
-void StoreAndPullPropertyPolicy(Operator& clerk, std::string_view premium) {
+// A policy is worked on in the run that made it, or stored and pulled again in a later one.
+enum class Road { SameRun, PulledAfresh };
+
+// Acme's policy runs from 04/01/97 for a year. Property has a minimum of $250. It ends on the policy menu.
+void OpenPropertyPolicy(Operator& clerk, std::string_view premium, Road road = Road::PulledAfresh) {
   StartNewPolicy(clerk);
   RateProperty(clerk, premium);
   LeaveCoverageMenu(clerk, CoveragePage::First);
+  if (road == Road::SameRun) return;
   LeavePolicy(clerk, OpenedFrom::MainMenu);
   PullPolicy(clerk, "Acme");
 }
@@ -133,7 +139,7 @@ TEST(PolicyJourney, EveryValueComesBackAfterARestart) {
 TEST(PolicyJourney, AbandonedEndorsementThenCancellationAndReinstatement) {
   Office office;
   Operator clerk = office.StartShell();
-  StoreAndPullPropertyPolicy(clerk, "1000");
+  OpenPropertyPolicy(clerk, "1000");
   clerk.Choose("Save Policy");
   const Policy quoted = Stored(office);
 
@@ -170,7 +176,7 @@ TEST(PolicyJourney, AbandonedEndorsementThenCancellationAndReinstatement) {
 TEST(PolicyJourney, MinimumPremiumAndItsEndorsementOnEveryDestination) {
   Office office;
   Operator clerk = office.StartShell();
-  StoreAndPullPropertyPolicy(clerk, "150");
+  OpenPropertyPolicy(clerk, "150");
   const auto expect_everywhere = [&](const auto& lines) {
     const std::size_t printed_before = office.Printed().size();
     clerk.Choose("Print to Screen");
@@ -212,6 +218,59 @@ TEST(PolicyJourney, MinimumPremiumAndItsEndorsementOnEveryDestination) {
   EXPECT_THAT(clerk.Screen(), Shows("Property $350.00 $51.00"));
 }
 
+// Property's 150 is 100 short of the minimum. Each transaction ends by printing the whole policy, which reads the
+// minimums again.
+TEST(PolicyJourney, ATransactionWorksFromTheMinimumAsItBeganOnEitherRoad) {
+  struct Case {
+    std::string_view Name;
+    std::function<void(Operator&)> Transact;
+    std::string_view Total;
+    float RpApAdjustment;
+  };
+  const Case cases[] = {
+      // Rated at 350, the line charges (350 - 150) x .5 = 100. The adjustment falls from 100 to 0, and 100 x .5 of it
+      // comes back: 100 - 50.
+      {"endorsed",
+       [](Operator& clerk) {
+         clerk.Choose("Endorse");
+         clerk.Press("Effective Date", "100197");
+         clerk.Answer("Pro Rata Factor", ".5");
+         RateProperty(clerk, "350");
+         EXPECT_THAT(clerk.Screen(), Shows("Property $350.00 $50.00"));
+         LeaveCoverageMenu(clerk, CoveragePage::First);
+         clerk.Choose("Print Entire Policy");
+         clerk.Choose("Coverage Totals");
+         clerk.Press(F2);
+       },
+       "Total Premium $350.00 $50.00", -50},
+      // The line returns 150 x .5 = 75, and the minimum makes the return 250 x .5 = 125: an adjustment of 50.
+      {"cancelled",
+       [](Operator& clerk) {
+         clerk.Choose("Cancel");
+         clerk.Press("Effective Date", "100197");
+         clerk.Choose("Pro Rata");
+         clerk.Answer("Pro Rata Factor", ".5");
+         clerk.Choose("Coverage Totals");
+         clerk.Press(F2);
+         clerk.Choose("Print to Printer");
+         clerk.Press(F2);
+       },
+       "Total Premium $250.00 $125.00", 50},
+  };
+  for (const Case& test : cases) {
+    for (const Road road : {Road::SameRun, Road::PulledAfresh}) {
+      SCOPED_TRACE(std::string(test.Name) + (road == Road::SameRun ? " in the run that made it" : " pulled afresh"));
+      Office office;
+      Operator clerk = office.StartShell();
+      OpenPropertyPolicy(clerk, "150", road);
+      test.Transact(clerk);
+      clerk.See("22 - Save Policy");
+      EXPECT_THAT(office.Printed(), Shows(test.Total));
+      EXPECT_EQ(Stored(office).Groups[Group::Property].RpApAdjustment, test.RpApAdjustment);
+    }
+  }
+}
+
 TEST(PolicyJourney, F1WalksFromTheCoverageMenuBackToTheMainMenu) {
   Office office;
   Operator clerk = office.StartShell();
@@ -229,7 +288,7 @@ TEST(PolicyJourney, F1WalksFromTheCoverageMenuBackToTheMainMenu) {
 TEST(PolicyJourney, F1LeadsBackFromEveryActionAndChangesNothing) {
   Office office;
   Operator clerk = office.StartShell();
-  StoreAndPullPropertyPolicy(clerk, "1000");
+  OpenPropertyPolicy(clerk, "1000");
   clerk.Choose("Save Policy");
   const Policy quoted = Stored(office);
   for (int item = 1; const auto& [name, screen] : PolicyMenuScreens) {

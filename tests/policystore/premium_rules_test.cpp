@@ -153,6 +153,15 @@ TEST(SectionFactors, ComeFromTheFileThatThePlanNames) {
   EXPECT_EQ(minimums(RatingPlan::Simplified, 2), filed);
   EXPECT_EQ(policy.Groups[Group::Crime].Adjustment, 0);
 
+  // An endorsement's RP/AP rests on the adjustments, and on those it began with.
+  policy.Texts.TransactionCode = TransactionCode::NewEndorsement;
+  policy.Groups[Group::Crime] = {.Adjustment = 9, .PriorAdjustment = 40, .RpApAdjustment = -20};
+  minimums(RatingPlan::Simplified, 2);
+  const CoverageGroup& crime = policy.Groups[Group::Crime];
+  EXPECT_THAT((std::vector{crime.Adjustment, crime.PriorAdjustment, crime.RpApAdjustment}),
+              testing::ElementsAre(9, 40, -20));
+  policy.Texts.TransactionCode = TransactionCode::FullTerm;
+
   installation.Record.MinimumPremiumSwitch = 0;
   EXPECT_EQ(minimums(RatingPlan::NonSimplified, 2), filed);  // That plan names no file, so nothing changes.
   EXPECT_THAT(minimums(RatingPlan::Simplified, 2), testing::Each(0));
