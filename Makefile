@@ -6,6 +6,7 @@
 #   make sanitize     the same under the address and undefined-behaviour sanitizers
 #   make test-faults  fail every file operation of a save, pull, copy, delete and move, where make test takes a spread
 #   make bench        measure the programs against their speed goals
+#   make bench-once   run each benchmark once, to see that every one still runs: it measures nothing
 #   make lint         clang-tidy
 #   make format       clang-format; check-format only looks
 
@@ -21,7 +22,7 @@ SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 build = cmake --preset $(1) --log-level=WARNING -DQUORVANTA_WERROR=$(WERROR) && cmake --build $(2) -j $(JOBS)
 check = $(call build,$(1),build/$(1)) && ctest --test-dir build/$(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: all run test sanitize test-faults bench lint format check-format clean
+.PHONY: all run test sanitize test-faults bench bench-once lint format check-format clean
 
 all:
 	@$(call build,release,build)
@@ -44,10 +45,10 @@ test-faults:
 	@$(call build,debug,build/debug)
 	@QUORVANTA_EVERY_FAULT=1 build/debug/tests/journeys_test --gtest_filter='NothingIsLost*'
 
-bench:
+bench bench-once:
 	@scripts/need $(TEST_PACKAGES) libbenchmark-dev
 	@$(call build,bench,build/benchmarks --target bench)
-	@build/benchmarks/quorvanta_bench
+	@$(if $(filter bench-once,$@),QUORVANTA_BENCH_ONCE=1) build/benchmarks/quorvanta_bench
 
 lint:
 	@scripts/need $(TEST_PACKAGES) clang-tidy

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -40,18 +41,30 @@ void CountPeakMemory(benchmark::State& state, const std::string& program) {
   }
 }
 
+bool OnceEach() { return std::getenv("QUORVANTA_BENCH_ONCE") != nullptr; }
+
+// Every repeat comes here, so that one that failed is seen; the goals take the medians.
 void GoalReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.aggregate_name != "median") continue;
-    milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    for (const auto& [program, peak] : run.counters) megabytes_[program] = std::max(megabytes_[program], peak.value);
-    ConsoleReporter::ReportRuns({run});
+    if (run.error_occurred) failures_.push_back(run.benchmark_name() + ": " + run.error_message);
+    const bool median = run.aggregate_name == "median";
+    if (median) {
+      milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      for (const auto& [program, peak] : run.counters) megabytes_[program] = std::max(megabytes_[program], peak.value);
+    }
+    if (median || run.error_occurred || OnceEach()) ConsoleReporter::ReportRuns({run});
   }
 }
 
 void GoalReporter::Finalize() {
-  auto& time = milliseconds_;
   GetOutputStream() << std::endl;
+  if (!OnceEach()) PrintGoals();
+  for (const std::string& failure : failures_) std::printf("FAILED %s\n", failure.c_str());
+  if (OnceEach() && !Failed()) std::printf("Every benchmark ran once; the timings of such a run mean nothing.\n");
+}
+
+void GoalReporter::PrintGoals() {
+  auto& time = milliseconds_;
   PrintGoal("A key to its paint", time["KeyToPaint"], time["EchoAByte"], 3, 1);
   PrintGoal("Shell start to banner", time["ShellStart"], time["EmptyProgramStart"], 3, 10);
   PrintGoal("F3 hand-over to the rating program", time["HandOver"], time["EmptyProgramStart"], 3, 30);

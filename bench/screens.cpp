@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "goals.h"
+#include "policystore/gl_coverage.h"
 #include "support/liability_steps.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
@@ -56,8 +57,9 @@ Operator Quote(Office& office, int pairs) {
   PassCoverageQuestions(clerk);
   StartPremises(clerk);
   for (int pair = 0; pair < pairs; ++pair) EnterClass(clerk);
-  EnterClass(clerk, {.Code = "61510"});
-  if (HoldsText(clerk.Screen(), "Code Number or Search Key")) clerk.Press(F2);
+  EnterClass(clerk, {.Code = "61510", .OffersProducts = false});  // Offices have no products.
+  // A line that fills the coverage ends its entry at once.
+  if (2 * pairs + 1 < gl::MaxLines) clerk.Press("Code Number or Search Key", F2);
   clerk.Press("Sublines", F2);
   clerk.Press("Print to Printer", F2);
   return clerk;

@@ -1,6 +1,8 @@
 #include "polselect/select_file.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -79,29 +81,34 @@ void Selection::Add(const SelectRecord& policy) {
 }
 
 // By insured name in capitals: a Shell sort that halves its gap and repeats each pass up to its last exchange. It is
-// not stable; policies of one name keep the order that these passes give them.
+// not stable; policies of one name keep the order that these passes give them. Only positions move while it sorts:
+// each policy is copied once, into its place, at the end.
 void Selection::SortByName() {
-  std::vector<std::string> policies;
-  std::vector<std::string> names;
-  for (int index = 0; index < Count(); ++index) {
-    policies.push_back(records_.substr(static_cast<std::size_t>(index) * RecordSize, RecordSize));
-    names.push_back(ToUpper(TextAt(policies.back(), 7, 30)));
-  }
+  const auto upper = [](char letter) {  // As ToUpper, and by byte value as texts compare.
+    return static_cast<unsigned char>(letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+  };
+  const auto name = [&](int position) { return TextAt(records_, position * SelectRecord::Size + 7, 30); };
+  const auto after = [&](int first, int second) {
+    return std::ranges::lexicographical_compare(name(second), name(first), std::less{}, upper, upper);
+  };
+  std::vector<int> order(static_cast<std::size_t>(Count()));
+  std::iota(order.begin(), order.end(), 0);
   for (int gap = Count() / 2; gap > 0; gap /= 2) {
     std::optional<int> last = Count() - 1 - gap;
     while (last) {
       const int limit = *last;
       last.reset();
       for (int index = 0; index <= limit; ++index) {
-        if (names[index] <= names[index + gap]) continue;
-        std::swap(names[index], names[index + gap]);
-        std::swap(policies[index], policies[index + gap]);
+        if (!after(order[index], order[index + gap])) continue;
+        std::swap(order[index], order[index + gap]);
         last = index;
       }
     }
   }
-  records_.clear();
-  for (const std::string& policy : policies) records_ += policy;
+  std::string sorted;
+  sorted.reserve(records_.size());
+  for (const int position : order) sorted.append(records_, static_cast<std::size_t>(position) * RecordSize, RecordSize);
+  records_ = std::move(sorted);
 }
 
 std::string TrimNulPadded(std::string text) {

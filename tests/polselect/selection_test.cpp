@@ -175,10 +175,12 @@ TEST_F(Utility, SortsByNameInCapitalsAsItsPassesLeaveEqualNames) {
   selection.SortByName();
   // Five policies: gap 2 exchanges Baker with Adams and then with aaron, and again Adams with aaron, giving aaron BAKER
   // Adams Cole Baker; gap 1 exchanges BAKER and Adams, then Cole and Baker. BAKER ends before Baker, where a stable
-  // sort keeps Baker first.
-  std::vector<std::string> names;
-  for (int index = 0; index < selection.Count(); ++index) names.push_back(TrimRight(selection[index].InsuredName));
-  EXPECT_THAT(names, ElementsAre("aaron", "Adams", "BAKER", "Baker", "Cole"));
+  // sort keeps Baker first. Each policy moves whole, its storage ID with its name.
+  std::vector<std::string> policies;
+  for (int index = 0; index < selection.Count(); ++index) {
+    policies.push_back(selection[index].StorageId.Text() + " " + TrimRight(selection[index].InsuredName));
+  }
+  EXPECT_THAT(policies, ElementsAre("00005 aaron", "00003 Adams", "00002 BAKER", "00001 Baker", "00004 Cole"));
 }
 
 TEST_F(Utility, AsksARefusedDateAgainAndStoresOneLeftWithF2) {
