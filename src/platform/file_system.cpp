@@ -81,7 +81,7 @@ bool ForEachEntry(const std::string& host_directory, const std::function<void(st
 }
 
 int OpenDescriptor(const std::string& host_path, int flags) {
-  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
+  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, OfficeFileMode); });
 }
 
 int WritingFlags(OpenMode mode) {
@@ -262,12 +262,16 @@ File FileSystem::OpenWhenFree(std::string_view path, OpenMode mode, Sharing shar
 std::string FileSystem::ReadAll(std::string_view path) const { return Open(path, OpenMode::Read).ReadAll(); }
 
 // The draft's name is outside the 8.3 rules, so no listing or pattern ever meets one that a crash left behind.
-void FileSystem::Replace(std::string_view path, std::string_view bytes) const {
+void FileSystem::Replace(std::string_view path, std::string_view bytes, Readers readers) const {
   const Place place = Locate(path);
   if (place.Names.empty()) throw RunError(ErrorNumber::BadFileName, path);
   const std::string draft_path = OnHost(place.Parent()) + "/." + place.Names.back() + ".new";
   File draft = OpenToWrite(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
   try {
+    // Set on the draft itself, which may be one that a killed run left behind with another mode.
+    if (readers == Readers::Owner && fchmod(draft.Descriptor(), OwnerFileMode & ~CreationMask()) != 0) {
+      Fail(errno, place);
+    }
     draft.WriteAt(0, bytes);
     draft.Sync();
     Move(place, draft_path, place, true);  // While nobody else can write to the draft.
@@ -381,7 +385,7 @@ DosError FileSystem::MakeDirectory(std::string_view path) const {
     const Place place = Locate(path);
     Announce(FileOperation::MakeDirectory, place);
     if (place.Names.empty()) Fail(EACCES, place);
-    if (mkdir(OnHost(place).c_str(), 0777) != 0) Fail(errno, place);
+    if (mkdir(OnHost(place).c_str(), OfficeDirectoryMode) != 0) Fail(errno, place);
   });
 }
 
@@ -436,9 +440,8 @@ void FileSystem::SetAttributes(std::string_view file, int attributes) const {
   const bool read_only = (attributes & ReadOnlyAttribute) != 0;
   if (S_ISDIR(status->st_mode) || read_only == ((status->st_mode & WriteBits) == 0)) return;
 
-  const mode_t mask = umask(0);
-  umask(mask);
-  const mode_t mode = read_only ? status->st_mode & ~WriteBits : status->st_mode | (WriteBits & ~mask) | S_IWUSR;
+  const mode_t granted = (OfficeFileMode & ~CreationMask() & WriteBits) | S_IWUSR;
+  const mode_t mode = read_only ? status->st_mode & ~WriteBits : status->st_mode | granted;
   if (chmod(host_path.c_str(), mode & ACCESSPERMS) != 0) Fail(errno, place);
 }
 
