@@ -119,7 +119,10 @@ class FileSystem {
   File OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const;
   File Share(int descriptor, const Place& place, bool writes, Sharing sharing) const;
   std::vector<std::string> List(std::string_view pattern, bool directories) const;
-  void Move(const Place& from, const std::string& host_from, const Place& to, bool replace) const;
+  // What a move may find where it goes.
+  enum class Target { Absent, Writable, Any };
+  void Move(const Place& from, const std::string& host_from, const Place& to, Target target) const;
+  void WriteBeside(const Place& place, std::string_view bytes, std::optional<unsigned> mode, Target target) const;
   void Announce(FileOperation operation, const Place& place) const;
 
   std::string root_;

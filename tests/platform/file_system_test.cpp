@@ -1,6 +1,9 @@
 #include "platform/file_system.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -226,6 +229,49 @@ TEST(MadeFiles, KeepTheirModesWhenReplaced) {
   std::filesystem::permissions(files.Root() + "/printer.txt", std::filesystem::perms(0644));
   machine.OpenOutput(PrinterDevice).PrintLine("x");
   EXPECT_EQ(mode_of("printer.txt"), "644");
+}
+
+// The mark is a file's mode, which only its owner may change; another user of the office gets a copy of their own in
+// its place. It takes root to be two users.
+TEST(MadeFiles, AnotherUserOfTheOfficeMovesTheReadOnlyMarkToo) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can act as two users.";
+  constexpr uid_t Owner = 64001;
+  constexpr uid_t Colleague = 64002;
+  constexpr gid_t Office = 64100;
+  const Umask umask(007);
+  TestMachine machine;
+  const FileSystem& files = machine.Files;
+  const std::string counter = files.HostPath("W:COUNTER");
+  machine.WriteFile("W:COUNTER", "41");
+  files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
+  ASSERT_EQ(chmod(files.Root().c_str(), 0755) | chown(files.HostPath("W:").c_str(), Owner, Office) |
+                chmod(files.HostPath("W:").c_str(), 02770) | chown(counter.c_str(), Owner, Office),
+            0);
+
+  const pid_t colleague = fork();
+  if (colleague == 0) {
+    const gid_t groups[] = {Office};
+    int status = 1;
+    try {
+      if (setgroups(1, groups) == 0 && setgid(Office) == 0 && setuid(Colleague) == 0) {
+        files.SetAttributes("W:COUNTER", 0);
+        files.Open("W:COUNTER", OpenMode::Update).WriteAt(0, "42");
+        files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
+        status = 0;
+      }
+    } catch (const RunError&) {
+    }
+    _exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(colleague, &status, 0), colleague);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(machine.ReadFile("W:COUNTER"), "42");
+  struct stat made = {};
+  ASSERT_EQ(stat(counter.c_str(), &made), 0);
+  EXPECT_EQ(made.st_uid, Colleague);
+  EXPECT_EQ(made.st_gid, Office);
+  EXPECT_EQ(ModeOf(counter), "440");
 }
 
 TEST(Paths, AreJoinedWithOneSeparator) {
