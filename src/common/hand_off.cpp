@@ -94,8 +94,10 @@ void ReadParameterFile(const FileSystem& files, std::string_view work_drive, Han
   }
 }
 
+// The full form may carry the operator's password, so it is its writer's alone. The fresh and exit forms carry nothing
+// of the operator's, and leave the desk to whichever user of the office starts there next.
 void WriteParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off) {
-  files.Replace(PathOn(work_drive), FullForm(hand_off));
+  files.Replace(PathOn(work_drive), FullForm(hand_off), Readers::Owner);
 }
 
 void WriteFreshParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off) {

@@ -81,7 +81,7 @@ bool ForEachEntry(const std::string& host_directory, const std::function<void(st
 }
 
 int OpenDescriptor(const std::string& host_path, int flags) {
-  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666); });
+  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, OfficeFileMode); });
 }
 
 int WritingFlags(OpenMode mode) {
@@ -261,16 +261,25 @@ File FileSystem::OpenWhenFree(std::string_view path, OpenMode mode, Sharing shar
 
 std::string FileSystem::ReadAll(std::string_view path) const { return Open(path, OpenMode::Read).ReadAll(); }
 
-// The draft's name is outside the 8.3 rules, so no listing or pattern ever meets one that a crash left behind.
-void FileSystem::Replace(std::string_view path, std::string_view bytes) const {
+void FileSystem::Replace(std::string_view path, std::string_view bytes, Readers readers) const {
   const Place place = Locate(path);
   if (place.Names.empty()) throw RunError(ErrorNumber::BadFileName, path);
+  std::optional<unsigned> mode;
+  if (readers == Readers::Owner) mode = OwnerFileMode & ~CreationMask();
+  WriteBeside(place, bytes, mode, Target::Writable);
+}
+
+// The draft's name is outside the 8.3 rules, so no listing or pattern ever meets one that a crash left behind. A mode
+// is set on the draft itself, which may be one that a killed run left behind with another.
+void FileSystem::WriteBeside(const Place& place, std::string_view bytes, std::optional<unsigned> mode,
+                             Target target) const {
   const std::string draft_path = OnHost(place.Parent()) + "/." + place.Names.back() + ".new";
   File draft = OpenToWrite(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
   try {
+    if (mode && fchmod(draft.Descriptor(), *mode) != 0) Fail(errno, place);
     draft.WriteAt(0, bytes);
     draft.Sync();
-    Move(place, draft_path, place, true);  // While nobody else can write to the draft.
+    Move(place, draft_path, place, target);  // While nobody else can write to the draft.
   } catch (const RunError&) {
     unlink(draft_path.c_str());
     throw;
@@ -347,20 +356,21 @@ int FileSystem::RemoveMatching(std::string_view pattern) const {
 
 void FileSystem::Rename(std::string_view from, std::string_view to) const {
   const Place source = Locate(from);
-  Move(source, OnHost(source), Locate(to), false);
+  Move(source, OnHost(source), Locate(to), Target::Absent);
 }
 
 void FileSystem::RenameOver(std::string_view from, std::string_view to) const {
   const Place source = Locate(from);
   const Place target = Locate(to);
-  Move(source, OnHost(source), target, true);
+  Move(source, OnHost(source), target, Target::Writable);
   SyncDirectory(target.Parent().Text());
 }
 
-void FileSystem::Move(const Place& from, const std::string& host_from, const Place& to, bool replace) const {
+void FileSystem::Move(const Place& from, const std::string& host_from, const Place& to, Target target) const {
   const std::string host_to = OnHost(to);
   Announce(FileOperation::Rename, to);
-  if (from.Names.empty() || to.Names.empty() || (replace && IsReadOnly(host_to))) Fail(EACCES, to);
+  if (from.Names.empty() || to.Names.empty() || (target == Target::Writable && IsReadOnly(host_to))) Fail(EACCES, to);
+  const bool replace = target != Target::Absent;
   if ((replace ? std::rename(host_from.c_str(), host_to.c_str()) : RenameWithoutReplacing(host_from, host_to)) != 0) {
     const int system_error = errno;
     Fail(system_error, StatusOf(host_from) ? to : from);
@@ -381,7 +391,7 @@ DosError FileSystem::MakeDirectory(std::string_view path) const {
     const Place place = Locate(path);
     Announce(FileOperation::MakeDirectory, place);
     if (place.Names.empty()) Fail(EACCES, place);
-    if (mkdir(OnHost(place).c_str(), 0777) != 0) Fail(errno, place);
+    if (mkdir(OnHost(place).c_str(), OfficeDirectoryMode) != 0) Fail(errno, place);
   });
 }
 
@@ -436,10 +446,13 @@ void FileSystem::SetAttributes(std::string_view file, int attributes) const {
   const bool read_only = (attributes & ReadOnlyAttribute) != 0;
   if (S_ISDIR(status->st_mode) || read_only == ((status->st_mode & WriteBits) == 0)) return;
 
-  const mode_t mask = umask(0);
-  umask(mask);
-  const mode_t mode = read_only ? status->st_mode & ~WriteBits : status->st_mode | (WriteBits & ~mask) | S_IWUSR;
-  if (chmod(host_path.c_str(), mode & ACCESSPERMS) != 0) Fail(errno, place);
+  const mode_t granted = (OfficeFileMode & ~CreationMask() & WriteBits) | S_IWUSR;
+  const mode_t mode = (read_only ? status->st_mode & ~WriteBits : status->st_mode | granted) & ACCESSPERMS;
+  if (chmod(host_path.c_str(), mode) == 0) return;
+  if (errno != EPERM) Fail(errno, place);
+  // Only its owner may change a file's mode, and in an office that is often another user: a copy of our own, with the
+  // new mode, takes its place.
+  WriteBeside(place, OpenToRead(place, Sharing::DenyNone).ReadAll(), mode, Target::Any);
 }
 
 std::optional<DiskSpace> FileSystem::Space(char drive) const {

@@ -31,6 +31,10 @@ enum class OpenMode {
 // What others may do while the file is open. A conflict, whichever side came first, is error 70.
 enum class Sharing { DenyNone, DenyWrite, Exclusive };
 
+// Who may read and write a file that is made: the office, through the group that owns the installation, or its owner
+// alone. Files are made 0660, or 0600, and directories 0770, less the umask.
+enum class Readers { Office, Owner };
+
 // Bits of an attribute byte.
 inline constexpr int ReadOnlyAttribute = 1;
 inline constexpr int DirectoryAttribute = 16;
@@ -56,7 +60,7 @@ class FileSystem {
   File OpenWhenFree(std::string_view path, OpenMode mode, Sharing sharing) const;
   std::string ReadAll(std::string_view path) const;
   // Makes `bytes` the file's contents. Whatever fails, and whenever, the file is whole: the old one or the new.
-  void Replace(std::string_view path, std::string_view bytes) const;
+  void Replace(std::string_view path, std::string_view bytes, Readers readers = Readers::Office) const;
 
   // False also for a bad name or an absent drive; a failing drive throws.
   bool Exists(std::string_view file) const;
@@ -115,7 +119,10 @@ class FileSystem {
   File OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const;
   File Share(int descriptor, const Place& place, bool writes, Sharing sharing) const;
   std::vector<std::string> List(std::string_view pattern, bool directories) const;
-  void Move(const Place& from, const std::string& host_from, const Place& to, bool replace) const;
+  // What a move may find where it goes.
+  enum class Target { Absent, Writable, Any };
+  void Move(const Place& from, const std::string& host_from, const Place& to, Target target) const;
+  void WriteBeside(const Place& place, std::string_view bytes, std::optional<unsigned> mode, Target target) const;
   void Announce(FileOperation operation, const Place& place) const;
 
   std::string root_;

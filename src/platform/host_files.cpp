@@ -1,10 +1,15 @@
 #include "platform/host_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/error.h"
+#include "platform/file.h"
+#include "platform/system_call.h"
 
 namespace qv {
 namespace {
@@ -43,13 +48,23 @@ void WriteHostFolder(const std::string& folder, const HostFolder& files) {
   for (const auto& [name, bytes] : files) {
     const fs::path path = fs::path(folder) / name;
     MakeHostFolder(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    if (!(file << bytes << std::flush)) throw RunError(ErrorNumber::AccessError, path.string());
+    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    File file(Checked(path.string(), [&] { return open(path.c_str(), Flags, OfficeFileMode); }), path);
+    file.WriteAt(0, bytes);
+    file.Close();
   }
 }
 
+// A level at a time, since the standard library would make each folder open to everyone.
 void MakeHostFolder(const std::string& folder) {
-  Reporting([&] { return fs::create_directories(folder); });
+  fs::path made;
+  for (const fs::path& part : fs::path(folder)) {
+    made /= part;
+    if (mkdir(made.c_str(), OfficeDirectoryMode) != 0 && errno != EEXIST) {
+      throw RunError(ErrorNumberOf(errno), made.string());
+    }
+  }
+  if (!Reporting([&] { return fs::is_directory(folder); })) throw RunError(ErrorNumber::PathNotFound, folder);
 }
 
 bool IsAbsentOrEmpty(const std::string& folder) {

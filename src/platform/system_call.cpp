@@ -46,6 +46,12 @@ ErrorNumber ErrorNumberOf(int system_error) {
   }
 }
 
+mode_t CreationMask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 bool WriteWhole(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = Uninterrupted([&] { return write(descriptor, bytes.data(), bytes.size()); });

@@ -1,6 +1,8 @@
 // For the platform layer's own use: calling the operating system and naming its failures.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <string_view>
 
@@ -9,6 +11,14 @@
 namespace qv {
 
 ErrorNumber ErrorNumberOf(int system_error);
+
+// What is made, before the umask: an office shares its files through a group, and nobody else reads them.
+inline constexpr mode_t OfficeFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP;
+inline constexpr mode_t OwnerFileMode = S_IRUSR | S_IWUSR;
+inline constexpr mode_t OfficeDirectoryMode = S_IRWXU | S_IRWXG;
+
+// The process's umask, left as it was.
+mode_t CreationMask();
 
 // Calls again for as long as a signal interrupts.
 template <class Call>

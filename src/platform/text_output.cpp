@@ -63,9 +63,11 @@ class FileSink : public TextOutput::Sink {
 
 class PrinterSink : public TextOutput::Sink {
  public:
+  // A device, or a file that is already there, keeps its mode; a file made here is the office's, as every other.
   explicit PrinterSink(const std::string& device) : queued_(device == "lp") {
-    const int descriptor = queued_ ? memfd_create("print job", MFD_CLOEXEC)
-                                   : open(device.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    constexpr int Flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY;
+    const int descriptor =
+        queued_ ? memfd_create("print job", MFD_CLOEXEC) : open(device.c_str(), Flags, OfficeFileMode);
     if (descriptor < 0) Fail();
     paper_ = File(descriptor, device);
   }

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "policystore/policy_file.h"
+#include "support/file_modes.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 #include "support/traced_calls.h"
@@ -90,6 +92,56 @@ TEST(ShellSession, AnOperatorMustLogInToWritePolicies) {
                                std::regex("\r\nQV.PRT\r\n(\r\n){3}TALVEN31.EXE\r\n(\r\n){2}( 0 \r\n){32}")));
   EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
   EXPECT_FALSE(office.Exists("W:WORK.LOK") || office.Exists("C:FIF.LOK") || office.Exists("S:000011.LOK"));
+}
+
+// Each file and folder of the installation, links aside, by its path ("S/QVDF", "C/QV.LOK/"), with its mode.
+std::map<std::string, std::string> Modes(const std::filesystem::path& root) {
+  std::map<std::string, std::string> modes;
+  for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_symlink()) continue;
+    const std::string path = entry.path().lexically_relative(root).string() + (entry.is_directory() ? "/" : "");
+    modes[path] = ModeOf(entry.path());
+  }
+  return modes;
+}
+
+// Those that are not the office's group's alone (a read-only file is 440), or the hand-off file's writer's as
+// `hand_off` says.
+std::vector<std::string> NotTheOfficesAlone(const std::map<std::string, std::string>& modes, const char* hand_off) {
+  std::vector<std::string> others;
+  for (const auto& [path, mode] : modes) {
+    const bool right = path.ends_with('/') ? mode == "770"
+                       : path == "W/QVP"   ? mode == hand_off
+                                           : mode == "660" || mode == "440";
+    if (!right) others.push_back(path + ' ' + mode);
+  }
+  return others;
+}
+
+// Under a umask that takes nothing away, so that the modes are those that the programs ask for. While another program
+// runs, the hand-off file is in its full form.
+TEST(ShellSession, WhatTheOfficeWritesIsItsGroupsAlone) {
+  const Umask umask(0);
+  Office office;
+  office.UseNetwork();
+  office.Set("queue new policies", "yes");
+  Operator clerk = office.StartShell();
+  EnterPolicy(clerk);
+  clerk.Choose("Fill in Forms");
+  clerk.See("not installed");
+  const auto while_away = Modes(office.Root());
+  clerk.Press(Return);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+  clerk.Press("Login Operator", F2);
+  ASSERT_EQ(clerk.ExitStatus(), 0);
+  const auto afterwards = Modes(office.Root());
+
+  EXPECT_THAT(NotTheOfficesAlone(while_away, "600"), IsEmpty());
+  EXPECT_TRUE(while_away.contains("S/000011.LOK/"));  // The policy's lock.
+  EXPECT_THAT(NotTheOfficesAlone(afterwards, "660"), IsEmpty());
+  for (const char* path : {"W/QVP", "W/QVLOG", "S/QVDF", "S/KLTREQ", "P/POLICIES/RGN00001", "tables/", "C/QV.LOK/"}) {
+    EXPECT_TRUE(afterwards.contains(path)) << path;
+  }
 }
 
 TEST(ShellSession, AnOutsideHostIsLeftItsCommandsAndTheLocksStay) {

@@ -1,11 +1,16 @@
 #include "platform/file_system.h"
 
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/dos_path.h"
+#include "platform/host_files.h"
+#include "support/file_modes.h"
 #include "support/run_errors.h"
 #include "support/test_machine.h"
 
@@ -165,6 +170,108 @@ TEST_F(Drives, FreeSpaceStaysTrueAtBothEndsOfTheScale) {
   files_.LimitFreeSpace(60'000);
   EXPECT_GE(files_.Space('C')->FreeBytes(), 50'000);
   EXPECT_FALSE(files_.Space('Q'));
+}
+
+// The office shares its files through a group, and nobody else on the machine reads them; the umask still has its say.
+// The hand-off file, which may carry a password, is its writer's alone.
+TEST(MadeFiles, AreTheOfficesAndNobodyElses) {
+  const struct {
+    mode_t Umask;
+    std::string File, OwnersFile, Folder;
+  } cases[] = {{0, "660", "600", "770"}, {027, "640", "600", "750"}};
+  for (const auto& test : cases) {
+    const Umask umask(test.Umask);
+    TestMachine machine;
+    const FileSystem& files = machine.Files;
+    files.Open("OPENED", OpenMode::Random).Close();
+    files.Open("LOG", OpenMode::Append).Close();
+    files.Replace("REPLACED", "new");
+    files.Replace("W:QVP", "new", Readers::Owner);
+    ASSERT_EQ(files.MakeDirectory("W:LOCK.LOK"), DosError::None);
+    MakeHostFolder(files.Root() + "/S/AREA");
+    WriteHostFolder(files.Root() + "/tables", {{"liability/NY.txt", "rates"}});
+    machine.OpenOutput(PrinterDevice).Close();
+
+    const auto mode_of = [&](const char* name) { return ModeOf(files.Root() + '/' + name); };
+    for (const char* file : {"C/OPENED", "C/LOG", "C/REPLACED", "tables/liability/NY.txt", "printer.txt"}) {
+      EXPECT_EQ(mode_of(file), test.File) << file << " under " << std::oct << test.Umask;
+    }
+    EXPECT_EQ(mode_of("W/QVP"), test.OwnersFile) << std::oct << test.Umask;
+    for (const char* folder : {"W/LOCK.LOK", "S", "S/AREA", "tables", "tables/liability"}) {
+      EXPECT_EQ(mode_of(folder), test.Folder) << folder << " under " << std::oct << test.Umask;
+    }
+  }
+}
+
+// A file written beside the old one and renamed over it comes out as a new one would, even where a killed run left a
+// draft of another mode. A printer file that is already there, and a file made writable again, give nobody more.
+TEST(MadeFiles, KeepTheirModesWhenReplaced) {
+  const Umask umask(0);
+  TestMachine machine;
+  const FileSystem& files = machine.Files;
+  const auto mode_of = [&](const char* name) { return ModeOf(files.Root() + '/' + name); };
+  files.Replace("CATALOG", "old");
+  files.Replace("CATALOG", "new");
+  EXPECT_EQ(mode_of("C/CATALOG"), "660");
+  files.Replace("W:QVP", "full", Readers::Owner);
+  files.Replace("W:QVP", "full again", Readers::Owner);
+  EXPECT_EQ(mode_of("W/QVP"), "600");
+  std::ofstream(files.Root() + "/W/.QVP.new") << "from a fresh form";
+  files.Replace("W:QVP", "full once more", Readers::Owner);
+  EXPECT_EQ(mode_of("W/QVP"), "600");
+
+  files.SetAttributes("CATALOG", ReadOnlyAttribute);
+  EXPECT_EQ(mode_of("C/CATALOG"), "440");
+  files.SetAttributes("CATALOG", 0);
+  EXPECT_EQ(mode_of("C/CATALOG"), "660");
+
+  std::ofstream(files.Root() + "/printer.txt") << "the user's own";
+  std::filesystem::permissions(files.Root() + "/printer.txt", std::filesystem::perms(0644));
+  machine.OpenOutput(PrinterDevice).PrintLine("x");
+  EXPECT_EQ(mode_of("printer.txt"), "644");
+}
+
+// The mark is a file's mode, which only its owner may change; another user of the office gets a copy of their own in
+// its place. It takes root to be two users.
+TEST(MadeFiles, AnotherUserOfTheOfficeMovesTheReadOnlyMarkToo) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can act as two users.";
+  constexpr uid_t Owner = 64001;
+  constexpr uid_t Colleague = 64002;
+  constexpr gid_t Office = 64100;
+  const Umask umask(007);
+  TestMachine machine;
+  const FileSystem& files = machine.Files;
+  const std::string counter = files.HostPath("W:COUNTER");
+  machine.WriteFile("W:COUNTER", "41");
+  files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
+  ASSERT_EQ(chmod(files.Root().c_str(), 0755) | chown(files.HostPath("W:").c_str(), Owner, Office) |
+                chmod(files.HostPath("W:").c_str(), 02770) | chown(counter.c_str(), Owner, Office),
+            0);
+
+  const pid_t colleague = fork();
+  if (colleague == 0) {
+    const gid_t groups[] = {Office};
+    int status = 1;
+    try {
+      if (setgroups(1, groups) == 0 && setgid(Office) == 0 && setuid(Colleague) == 0) {
+        files.SetAttributes("W:COUNTER", 0);
+        files.Open("W:COUNTER", OpenMode::Update).WriteAt(0, "42");
+        files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
+        status = 0;
+      }
+    } catch (const RunError&) {
+    }
+    _exit(status);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(colleague, &status, 0), colleague);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(machine.ReadFile("W:COUNTER"), "42");
+  struct stat made = {};
+  ASSERT_EQ(stat(counter.c_str(), &made), 0);
+  EXPECT_EQ(made.st_uid, Colleague);
+  EXPECT_EQ(made.st_gid, Office);
+  EXPECT_EQ(ModeOf(counter), "440");
 }
 
 TEST(Paths, AreJoinedWithOneSeparator) {
