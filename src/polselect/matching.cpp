@@ -23,6 +23,7 @@ SelectRecord SelectRecordOf(const PolicyDigest& policy, std::string_view storage
           .PolicyNumber = policy.PolicyNumber,
           .Status = status,
           .State = policy.StateCode,
+          // A damaged date is stored as 0 rather than as a negative byte, which would end the run.
           .Inception = {std::max(inception.Month, 0), std::max(inception.Day, 0), inception.Year},
           .Premium = policy.Premium,
           .Producer = PadRight(policy.ProducerCode, 8)};

@@ -35,6 +35,7 @@ void Search(Session& session, const SelectionCriteria& criteria) {
   if (!screen.Back()) {
     screen.ShowScreenTitle("Policy Search");
     const Selection selection = SearchPolicies(session, criteria);
+    // Written whole when the search is over, not record by record: a search cut off leaves no half a selection.
     if (selection.Count() > 0) selection.Write(files, session.SelectFile());
     screen.Console().PrintLine("\rTotal policies processed:" + PrintedNumber(selection.Header().Processed));
     screen.Console().PrintLine("Total policies selected: " + PrintedNumber(selection.Count()) + '\r');

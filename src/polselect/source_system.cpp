@@ -29,7 +29,8 @@ SourceSystem::SourceSystem(const Machine& machine, const Installation& installat
     if (!machine.Files.IsDirectory(path)) return;
     usable_areas_[number] = {JoinPath(path, ""), LocksPolicies(machine, installation.Options, path)};
   };
-  // Area 0 is always the policy drive, never the drive of whichever area the entry before lay in.
+  // Area 0 is always the policy drive, never the drive of whichever area the entry before lay in. Like any area, it
+  // is skipped when it is not there, since none of its policies can then be read.
   add(0, installation.Drives.PolicyWork);
   std::set<int> listed;  // Of two areas with one number, the first counts.
   for (const PathFileRecord& area : ReadStorageAreas(machine.Files, installation.Drives.System)) {
@@ -53,6 +54,7 @@ void SourceSystem::CatalogFileAccess(const std::function<void(const PolicyDirect
 
 std::optional<std::string> SourceSystem::SetSourceArea(const PolicyDirectoryRecord& entry) const {
   const auto area = usable_areas_.find(entry.StorageArea);
+  // An entry whose storage ID is not one is skipped too: its file and lock names could reach beyond its own policy.
   if (area == usable_areas_.end() || !IsStorageId(entry.StorageId)) return std::nullopt;
   return area->second.AreaPath;
 }
