@@ -40,6 +40,7 @@ void PauseIfKeyPressed(const Screen& screen) {
   Console& console = screen.Console();
   if (!console.KeyWaiting()) return;
 
+  // The report goes on in its own colour, not in that of the cell under the message: row 25 does not scroll with it.
   const int color = console.Color();
   screen.Select(Color::Frame);
   console.Overwrite(Row, Column - 1, " MORE...");

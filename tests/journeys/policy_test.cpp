@@ -218,34 +218,50 @@ TEST(PolicyJourney, MinimumPremiumAndItsEndorsementOnEveryDestination) {
   EXPECT_THAT(clerk.Screen(), Shows("Property $350.00 $51.00"));
 }
 
+// An endorsement from the policy menu with a factor of .5, printed whole. The coverage menu shows property's line as
+// `rated`.
+void EndorseProperty(Operator& clerk, std::string_view date, std::string_view premium, std::string_view rated) {
+  clerk.Choose("Endorse");
+  clerk.Press("Effective Date", date);
+  clerk.Answer("Pro Rata Factor", ".5");
+  RateProperty(clerk, premium);
+  EXPECT_THAT(clerk.Screen(), Shows(rated));
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  clerk.Choose("Print Entire Policy");
+  clerk.Choose("Coverage Totals");
+  clerk.Press(F2);
+}
+
 // Property's 150 is 100 short of the minimum. Each transaction ends by printing the whole policy, which reads the
 // minimums again.
 TEST(PolicyJourney, ATransactionWorksFromTheMinimumAsItBeganOnEitherRoad) {
   struct Case {
     std::string_view Name;
-    std::function<void(Operator&)> Transact;
+    std::function<void(Operator&, Road)> Transact;
     std::string_view Total;
     float RpApAdjustment;
   };
   const Case cases[] = {
       // Rated at 350, the line charges (350 - 150) x .5 = 100. The adjustment falls from 100 to 0, and 100 x .5 of it
       // comes back: 100 - 50.
-      {"endorsed",
-       [](Operator& clerk) {
-         clerk.Choose("Endorse");
-         clerk.Press("Effective Date", "100197");
-         clerk.Answer("Pro Rata Factor", ".5");
-         RateProperty(clerk, "350");
-         EXPECT_THAT(clerk.Screen(), Shows("Property $350.00 $50.00"));
-         LeaveCoverageMenu(clerk, CoveragePage::First);
-         clerk.Choose("Print Entire Policy");
-         clerk.Choose("Coverage Totals");
-         clerk.Press(F2);
-       },
+      {"endorsed", [](Operator& clerk, Road) { EndorseProperty(clerk, "100197", "350", "Property $350.00 $50.00"); },
        "Total Premium $350.00 $50.00", -50},
+      // At 200 the first endorsement stays at the minimum: the line's (200 - 150) x .5 = 25 is taken back, and the
+      // adjustment is 50. The second starts from that 50, not from the 100 of the first: rated at 350 the line charges
+      // (350 - 200) x .5 = 75, and 50 x .5 = 25 of the adjustment comes back.
+      {"endorsed again",
+       [](Operator& clerk, Road road) {
+         EndorseProperty(clerk, "100197", "200", "Property $250.00 $0.00");
+         if (road == Road::PulledAfresh) {
+           LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
+           PullPolicy(clerk, "Acme");
+         }
+         EndorseProperty(clerk, "110197", "350", "Property $350.00 $50.00");
+       },
+       "Total Premium $350.00 $50.00", -25},
       // The line returns 150 x .5 = 75, and the minimum makes the return 250 x .5 = 125: an adjustment of 50.
       {"cancelled",
-       [](Operator& clerk) {
+       [](Operator& clerk, Road) {
          clerk.Choose("Cancel");
          clerk.Press("Effective Date", "100197");
          clerk.Choose("Pro Rata");
@@ -263,7 +279,7 @@ TEST(PolicyJourney, ATransactionWorksFromTheMinimumAsItBeganOnEitherRoad) {
       Office office;
       Operator clerk = office.StartShell();
       OpenPropertyPolicy(clerk, "150", road);
-      test.Transact(clerk);
+      test.Transact(clerk, road);
       clerk.See("22 - Save Policy");
       EXPECT_THAT(office.Printed(), Shows(test.Total));
       EXPECT_EQ(Stored(office).Groups[Group::Property].RpApAdjustment, test.RpApAdjustment);

@@ -13,6 +13,7 @@
 namespace qv {
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -291,6 +292,12 @@ TEST_F(PolicyPrint, MultiStatePolicyHasAPageForEachStateAndThenItsTotals) {
                                      ".*\f\n.*PT- 2.*Totals - Utah.43.\n.*Total Premium +.200.00\n"
                                      ".*Totals - Multi-state.00.\n.*Total Premium +.300.00\n"
                                      ".*\f\n.*PT- 3.*\n {17}Storage ID: {9}00042\n"));
+
+  // With no state rated yet, only the policy's own totals are printed, and no dates.
+  machine_.WriteFile("C:FGN00042", fire_file.substr(0, 2 * FireRecordSize));
+  machine_.WriteFile("W:LATER", "");
+  EXPECT_THAT(Print(), AllOf(Not(HasSubstr("Inception Date")), Not(HasSubstr("Ohio")),
+                             ContainsRegex("Totals - Multi-state.00.\n.*Total Premium +.300.00\n")));
 }
 
 TEST_F(PolicyPrint, PagesBreakBeforeAGroupThatDoesNotFit) {

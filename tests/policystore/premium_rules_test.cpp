@@ -150,17 +150,19 @@ TEST(SectionFactors, ComeFromTheFileThatThePlanNames) {
     return loaded;
   };
   const std::vector filed{250, 100, 300, 75, 120, 120};
-  EXPECT_EQ(minimums(RatingPlan::Simplified, 2), filed);
-  EXPECT_EQ(policy.Groups[Group::Crime].Adjustment, 0);
-
-  // An endorsement's RP/AP rests on the adjustments, and on those it began with.
-  policy.Texts.TransactionCode = TransactionCode::NewEndorsement;
-  policy.Groups[Group::Crime] = {.Adjustment = 9, .PriorAdjustment = 40, .RpApAdjustment = -20};
-  minimums(RatingPlan::Simplified, 2);
-  const CoverageGroup& crime = policy.Groups[Group::Crime];
-  EXPECT_THAT((std::vector{crime.Adjustment, crime.PriorAdjustment, crime.RpApAdjustment}),
-              testing::ElementsAre(9, 40, -20));
-  policy.Texts.TransactionCode = TransactionCode::FullTerm;
+  // A full-term policy starts from the new minimums with no adjustments. A transaction with a return or additional
+  // premium keeps them, and those it began with, since that premium rests on them.
+  using enum TransactionCode;
+  for (const TransactionCode code : {FullTerm, NewEndorsement, ContinuingEndorsement, Cancellation, Reinstatement}) {
+    SCOPED_TRACE(static_cast<char>(code));
+    policy.Texts.TransactionCode = code;
+    policy.Groups[Group::Crime] = {.Adjustment = 9, .PriorAdjustment = 40, .RpApAdjustment = -20};
+    EXPECT_EQ(minimums(RatingPlan::Simplified, 2), filed);
+    const CoverageGroup& crime = policy.Groups[Group::Crime];
+    EXPECT_THAT((std::vector{crime.Adjustment, crime.PriorAdjustment, crime.RpApAdjustment}),
+                code == FullTerm ? testing::ElementsAre(0, 0, 0) : testing::ElementsAre(9, 40, -20));
+  }
+  policy.Texts.TransactionCode = FullTerm;
 
   installation.Record.MinimumPremiumSwitch = 0;
   EXPECT_EQ(minimums(RatingPlan::NonSimplified, 2), filed);  // That plan names no file, so nothing changes.
