@@ -25,8 +25,10 @@ Office::Desk DeskOnThisMachine(char work_drive) { return {work_drive, ""}; }
 
 // From the list of saved policies that this item showed, back to the main menu. Whether a search came before the list
 // depends on how many policies the other desks have stored by then; where the search's list has been emptied, the
-// search is shown again at once.
+// search is shown again at once. Where a list of fewer than ten took its choice without the Return typed after it, that
+// Return turned the page of the list that was left, to an empty one.
 void BackToMainMenu(Operator& clerk, std::string_view item) {
+  if (HoldsText(clerk.Screen(), "No Policies Found")) clerk.Press(Return);
   if (HoldsText(clerk.Screen(), "Select Policy to")) clerk.Press(F1);
   if (HoldsText(clerk.Screen(), "Enter Search Key")) clerk.Press(F1);
   if (AsksForDrive(item)) clerk.Press("Drive to", F1);
