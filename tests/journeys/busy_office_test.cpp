@@ -142,6 +142,17 @@ TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
 }
 
+TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {
+  Office office;
+  office.Set("network", "no");
+  Operator clerk = office.StartShell(DeskOnThisMachine('W'));
+  StartNewPolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  const FileSystem files(office.Root());
+  for (const char* locks : {"C:*.LOK", "S:*.LOK", "W:*.LOK"}) EXPECT_THAT(files.ListDirectories(locks), IsEmpty());
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+}
+
 TEST(BusyOffice, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
   Office office;
   for (const char drive : WorkDrives) office.AddRow("office.txt", "desks", std::string{drive} + " | DESK |");
