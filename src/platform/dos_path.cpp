@@ -43,6 +43,8 @@ bool FieldMatches(std::string_view field, std::string_view pattern, std::size_t 
 
 }  // namespace
 
+bool IsNameCharacter(char character) { return !IsForbidden(character); }
+
 std::optional<std::string> CanonicalName(std::string_view name) {
   const auto [base, extension] = Split(name);
   if (base.empty() || std::ranges::any_of(base, IsForbidden) || std::ranges::any_of(extension, IsForbidden)) {

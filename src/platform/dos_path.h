@@ -11,6 +11,9 @@ namespace qv {
 // Nothing when it is empty or holds a character that no name may.
 std::optional<std::string> CanonicalName(std::string_view name);
 
+// Whether the base or the extension of a name may hold this character. The dot only divides the two.
+bool IsNameCharacter(char character);
+
 // Whether a stored name fits a pattern. "?" stands for any one character, or for none at the end of the name or the
 // extension; "*" for the rest of either. So ".*" and ".???" also match no extension, and "NAME." only that.
 bool MatchesPattern(std::string_view name, std::string_view pattern);

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -479,14 +478,6 @@ std::optional<DiskSpace> FileSystem::Space(char drive) const {
                    .TotalClusters = MostClusters,
                    .SectorsPerCluster = static_cast<int>(std::clamp<double>(sectors, 1, most_sectors)),
                    .BytesPerSector = SectorSize};
-}
-
-bool FileSystem::IsRemote(char drive) const {
-  const auto letter = DriveLetter(drive);
-  struct statfs volume = {};
-  if (!letter || statfs(OnHost({*letter}).c_str(), &volume) != 0) return false;
-  const auto type = static_cast<std::uint32_t>(volume.f_type);
-  return type == NFS_SUPER_MAGIC || type == SMB_SUPER_MAGIC || type == CIFS_SUPER_MAGIC || type == SMB2_SUPER_MAGIC;
 }
 
 // The current drive's letter, then each directory that is not a top, followed by a bar.

@@ -97,9 +97,8 @@ class FileSystem {
   int Attributes(std::string_view path) const;
   void SetAttributes(std::string_view file, int attributes) const;
 
-  // Nothing, and false, for a drive that does not exist.
+  // Nothing for a drive that does not exist.
   std::optional<DiskSpace> Space(char drive) const;
-  bool IsRemote(char drive) const;
 
   // The current drive and directories as a text, to carry them across a program start.
   std::string Position() const;

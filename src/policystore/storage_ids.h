@@ -15,7 +15,8 @@ namespace qv {
 std::string RandomStorageId(Random& random);
 std::string FollowingStorageId(std::string_view storage_id);  // 99999 is followed by 00000.
 
-// Advances the installation's counter. It is not locked, so two machines may be given the same ID.
+// Advances the installation's counter. It is not locked, so two desks may be given the same ID; the policy lock that
+// ClaimStorageId takes on it lets only one of them keep it.
 std::string CountStorageId(const FileSystem& files, const Installation& installation);
 
 // What guards a policy while somebody works on it. It lies beside the catalog.

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t CopyBlockSize = 4096;
 
-// Users of this kind of workstation see every drive as shared.
-constexpr std::string_view AllSharedUserPrefix = "ALLOY";
-
 char DriveLetter(const FileSystem& files, std::string_view drive) {
   const int number = CharAt(drive, 1) & 0x1F;
   return number == 0 ? files.CurrentDrive() : static_cast<char>('A' + number - 1);
@@ -99,10 +96,9 @@ std::string NameSearch::FindFirstName(const FileSystem& files, std::string_view 
 
 std::string NameSearch::FindNextName() { return next_ < names_.size() ? names_[next_++] : std::string(); }
 
-bool IsNetworkDrive(const Machine& machine, std::string_view drive) {
-  return machine.Environment.Get("QVU").starts_with(AllSharedUserPrefix) ||
-         machine.Files.IsRemote(DriveLetter(machine.Files, drive));
-}
+// Every drive counts as one, whatever its file system: desks on one machine share its own disks at once, as desks on
+// several share a file server's.
+bool IsNetworkDrive(const Machine& /*machine*/, std::string_view /*drive*/) { return true; }
 
 DiskSpace GetDiskSpace(const FileSystem& files, std::string_view drive) {
   return files.Space(DriveLetter(files, drive)).value_or(DiskSpace{});

@@ -56,8 +56,10 @@ class NameSearch {
   std::size_t next_ = 0;
 };
 
-// These three look only at the first character of `drive`. A drive that does not exist has no space at all.
+// Whether other desks reach the drive, and so its locks are needed: every drive, since desks work side by side.
 bool IsNetworkDrive(const Machine& machine, std::string_view drive);
+
+// These two look only at the first character of `drive`. A drive that does not exist has no space at all.
 DiskSpace GetDiskSpace(const FileSystem& files, std::string_view drive);
 std::int64_t GetFreeSpace(const FileSystem& files, std::string_view drive);  // In bytes.
 

@@ -1,10 +1,13 @@
 #include "services/locks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
+#include "common/checked.h"
 #include "common/text.h"
 #include "platform/clock.h"
+#include "platform/dos_path.h"
 #include "services/dos_calls.h"
 
 namespace qv {
@@ -12,16 +15,43 @@ namespace {
 
 constexpr int LongestUserName = 15;
 
+// An owner's name is a directory's: eight characters, a dot and three more.
+constexpr int LongestOwnerName = 11;
+constexpr int DigestLength = 5;
+
+// The letter of the work drive that QVD names; nothing when it names none.
+std::string DeskLetter(const Machine& machine) {
+  const char letter = CharAt(ToUpper(machine.Environment.Get("QVD")), 1);
+  return letter >= 'A' && letter <= 'Z' ? std::string{letter} : std::string();
+}
+
+// Letters and digits that tell one name from another, case-blind: the 32-bit FNV-1a hash of the name in upper case,
+// in base 36 from its lowest digit. It is the same in every build, since locks outlast the program that took them.
+std::string Digest(std::string_view name) {
+  constexpr std::string_view Digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr auto Base = static_cast<std::uint32_t>(Digits.size());
+  std::uint32_t hash = 2166136261U;
+  for (const char code : ToUpper(name)) hash = (hash ^ static_cast<unsigned char>(code)) * 16777619U;
+  std::string digest;
+  for (int place = 0; place < DigestLength; ++place, hash /= Base) digest += Digits[hash % Base];
+  return digest;
+}
+
+// Several desks may work on one machine at once, so the name that stands for the machine's is the desk's: its work
+// drive's letter, then the machine's name. A desk that starts again is given the same. Where the two do not fit in
+// an owner's name, the machine's gives its end up to a digest of the whole, so that machines named alike to their
+// last characters still differ.
+std::string DeskName(const Machine& machine, int mode) {
+  const std::string host = TrimRight(machine.NetworkName);
+  const std::string cut = mode == FileServerLockMode ? Mid(host, 2) : host;
+  const std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
+  if (Length(name) <= LongestOwnerName) return name;
+  return Left(name, LongestOwnerName - DigestLength) + Digest(name);
+}
+
 std::string UserName(const Machine& machine, int mode) {
-  const std::string host = TrimRight(Left(machine.NetworkName, LongestUserName));
-  const std::string user = machine.Environment.Get("QVU");
-  std::string name = host;
-  if (!user.empty()) {
-    name = TrimRight(Left(user, LongestUserName));
-  } else if (mode == FileServerLockMode) {
-    name = Mid(host, 2, 11);
-  }
-  return name.empty() ? host : name;
+  const std::string user = TrimRight(Left(machine.Environment.Get("QVU"), LongestUserName));
+  return user.empty() ? DeskName(machine, mode) : user;
 }
 
 std::string OwnerPath(const Machine& machine, const LockEntry& lock) {
@@ -50,12 +80,13 @@ std::string LockEntry::Path() const { return TrimRight(Drive) + (Contains(Drive,
 
 std::string LockOwnerName(const Machine& machine, int mode) {
   std::string name = UserName(machine, mode);
-  if (name.size() > 8) name = Left(name, 8) + '.' + Mid(name, 9, 3);
-
-  // An entry that names the lock itself, or a place outside it, would make anyone's lock look like ours.
-  std::fill_n(name.begin(), std::min(name.find_first_not_of('.'), name.size()), '_');
+  // A name that is a directory's already stays whole. In any other, a character that no name may hold, a dot among
+  // them, gives way before the name is cut to eight and three: otherwise no lock could be taken at all, and a name
+  // such as ".." would make anyone's lock look like ours.
+  if (CanonicalName(name) == ToUpper(name)) return name;
   std::ranges::replace_if(
-      name, [](char code) { return code == '/' || code == '\\' || code == ':'; }, '_');
+      name, [](char code) { return !IsNameCharacter(code); }, '_');
+  if (name.size() > 8) name = Left(name, 8) + '.' + Mid(name, 9, 3);
   return name.empty() ? "_" : name;
 }
 

@@ -32,7 +32,7 @@ constexpr bool IsOurs(LockResult result) { return result == LockResult::Taken ||
 
 enum class ReleaseResult { Released = 0, OwnerNotRemoved = 1, LockRemains = 8 };
 
-// From QVU, or else from the machine's name. Never empty, and never more than one name.
+// From QVU, or else from the desk: its work drive and its machine. Always one name that a directory can bear.
 std::string LockOwnerName(const Machine& machine, int mode);
 
 LockResult TakeLockDir(const Machine& machine, const LockEntry& lock);

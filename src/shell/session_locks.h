@@ -1,5 +1,5 @@
 // The locks that keep the shells of one office, their installation program and their forms programs apart. None is
-// taken unless locking is on and the drive concerned is shared. Whoever is refused one has been told why.
+// taken unless locking is on. Whoever is refused one has been told why.
 #pragma once
 
 #include <string_view>
@@ -11,7 +11,7 @@
 
 namespace qv::shell {
 
-// Whether locking is on and other machines can reach this drive.
+// Whether locking is on and other desks can reach this drive.
 bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::string_view drive);
 
 // Keeps a second shell off the work drive.

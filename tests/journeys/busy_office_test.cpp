@@ -1,4 +1,5 @@
-// Eight desks on one catalog and one storage area, all at work at once.
+// Desks of the installation as it ships, on this one machine, at work at once. Nothing names them but their work
+// drives.
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -19,10 +20,15 @@ using testing::UnorderedElementsAreArray;
 
 constexpr std::string_view WorkDrives = "EFGHIJKL";
 
+// QVU is left unset, so that each desk's locks bear the name that it is given by default.
+Office::Desk DeskOnThisMachine(char work_drive) { return {work_drive, ""}; }
+
 // From the list of saved policies that this item showed, back to the main menu. Whether a search came before the list
 // depends on how many policies the other desks have stored by then; where the search's list has been emptied, the
-// search is shown again at once.
+// search is shown again at once. Where a list of fewer than ten took its choice without the Return typed after it, that
+// Return turned the page of the list that was left, to an empty one.
 void BackToMainMenu(Operator& clerk, std::string_view item) {
+  if (HoldsText(clerk.Screen(), "No Policies Found")) clerk.Press(Return);
   if (HoldsText(clerk.Screen(), "Select Policy to")) clerk.Press(F1);
   if (HoldsText(clerk.Screen(), "Enter Search Key")) clerk.Press(F1);
   if (AsksForDrive(item)) clerk.Press("Drive to", F1);
@@ -36,18 +42,49 @@ void Store(Operator& clerk, const std::string& insured) {
   LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
+// The policy that every desk changes in turn, trying again while it is refused. Its insured's name counts the changes,
+// so that one lost would leave the count behind the number of changes saved.
 struct SharedPolicy {
+  static constexpr std::string_view Insured = "Everybody";
+  static constexpr int MostTries = 200;
   std::atomic<int> OpenNow = 0;
   std::atomic<int> MostOpen = 0;
+  std::atomic<int> Changes = 0;
+  std::atomic<int> Refusals = 0;
 
   void Visit(Operator& clerk) {
-    ChooseSavedPolicy(clerk, "Pull Policy", "Everybody", SavedPolicies::FewOrMany);
-    // It is busy, or else the policy menu is open.
-    if (HoldsText(clerk.Screen(), "Select Policy to Pull")) return BackToMainMenu(clerk, "Pull Policy");
+    for (int tries = 1; !TryToChange(clerk); ++tries) {
+      ++Refusals;
+      ASSERT_LT(tries, MostTries);
+    }
+  }
+
+  bool TryToChange(Operator& clerk) {
+    ChooseSavedPolicy(clerk, "Pull Policy", Insured, SavedPolicies::FewOrMany);
+    // It is busy, or was changed since the list was read, or else the policy menu is open. Where the choice took a
+    // Return of its own, the refusal still waits for one.
+    if (HoldsText(clerk.Screen(), "That Policy is busy.") ||
+        HoldsText(clerk.Screen(), "That Policy has been deleted.")) {
+      clerk.Press(Return);
+    }
+    if (HoldsText(clerk.Screen(), "Select Policy to Pull")) {
+      BackToMainMenu(clerk, "Pull Policy");
+      return false;
+    }
     MostOpen = std::max(MostOpen.load(), ++OpenNow);
+    clerk.Choose("Change Policy Information");
+    const Snapshot screen = clerk.Screen();
+    const Snapshot::Place name = screen.Find(Insured).value();
+    const int count = std::stoi(screen.Row(name.Row, name.Column).substr(Insured.size()));
+    clerk.Choose("Insured");
+    clerk.Answer("Name and Address", std::string(Insured) + ' ' + std::to_string(count + 1));
+    clerk.Press(F2);
+    clerk.Press("Information to Change", F2);
     clerk.Choose("Save Policy");
+    ++Changes;
     --OpenNow;
     LeavePolicy(clerk, OpenedFrom::SavedPolicyMenu);
+    return true;
   }
 };
 
@@ -72,17 +109,60 @@ void WorkADay(Operator& clerk, const std::string& desk, SharedPolicy& shared) {
   EXPECT_EQ(clerk.ExitStatus(), 0);
 }
 
-TEST(BusyOffice, GivesNothingOutTwiceAndLeavesNoLock) {
+TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   Office office;
-  office.UseNetwork();
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  Operator back = office.StartShell(DeskOnThisMachine('X'));
+  StartNewPolicy(front);
+  LeaveCoverageMenu(front, CoveragePage::First);
+
+  back.Choose("Saved Policy");
+  back.Choose("Pull Policy");
+  back.Press("Select Policy", "1");
+  back.Press("That Policy is busy.", Return);
+  back.Press("Select Policy", F2);
+
+  RenameInsured(front, "Zenith Tools");
+  front.Choose("Save Policy");
+  LeavePolicy(front, OpenedFrom::MainMenu);
+
+  // Let in now, the back desk finds the front desk's change, and keeps it when it saves.
+  back.Press("Pull Policy", F2);
+  PullPolicy(back, "Zenith Tools");
+  back.Choose("Save Policy");
+  LeavePolicy(back, OpenedFrom::SavedPolicyMenu);
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+
+  for (Operator* clerk : {&front, &back}) {
+    clerk->Press("Exit Quorvanta", F2);
+    EXPECT_EQ(clerk->ExitStatus(), 0);
+  }
+  const FileSystem files(office.Root());
+  EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
+  EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
+}
+
+TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {
+  Office office;
+  office.Set("network", "no");
+  Operator clerk = office.StartShell(DeskOnThisMachine('W'));
+  StartNewPolicy(clerk);
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  const FileSystem files(office.Root());
+  for (const char* locks : {"C:*.LOK", "S:*.LOK", "W:*.LOK"}) EXPECT_THAT(files.ListDirectories(locks), IsEmpty());
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+}
+
+TEST(BusyOffice, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
+  Office office;
   for (const char drive : WorkDrives) office.AddRow("office.txt", "desks", std::string{drive} + " | DESK |");
-  Operator first = office.StartShell();
-  Store(first, "Everybody");
+  Operator first = office.StartShell(DeskOnThisMachine('W'));
+  Store(first, std::string(SharedPolicy::Insured) + " 0");
   first.Press(F2);
 
   std::vector<Operator> clerks;
-  std::vector<std::string> expected = {"Everybody"};
-  for (const char drive : WorkDrives) clerks.push_back(office.StartShell({drive, {drive}}));
+  std::vector<std::string> expected;
+  for (const char drive : WorkDrives) clerks.push_back(office.StartShell(DeskOnThisMachine(drive)));
   SharedPolicy shared;
   std::vector<std::future<void>> days;
   for (std::size_t i = 0; i < clerks.size(); ++i) {
@@ -92,6 +172,11 @@ TEST(BusyOffice, GivesNothingOutTwiceAndLeavesNoLock) {
   }
   for (auto& day : days) day.get();
   EXPECT_EQ(shared.MostOpen, 1);
+  EXPECT_EQ(shared.Changes, 3 * static_cast<int>(WorkDrives.size()));
+  expected.push_back(std::string(SharedPolicy::Insured) + ' ' + std::to_string(shared.Changes));
+  RecordProperty("Desks", static_cast<int>(WorkDrives.size()));
+  RecordProperty("SharedPolicyChanges", shared.Changes);
+  RecordProperty("SharedPolicyRefusals", shared.Refusals);
 
   const FileSystem files(office.Root());
   const Catalog catalog(files, "S:");
@@ -109,7 +194,8 @@ TEST(BusyOffice, GivesNothingOutTwiceAndLeavesNoLock) {
   EXPECT_THAT(names, UnorderedElementsAreArray(expected));
   EXPECT_THAT(office.List(R"(P:\POLICIES)"), UnorderedElementsAreArray(policy_files));
   EXPECT_EQ(SearchCatalog(files, "S:", {}, 1, 100).Records.size(), expected.size());
-  EXPECT_THAT(files.ListDirectories("S:0*.LOK"), IsEmpty());
+  EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
+  EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
   for (const char drive : WorkDrives) EXPECT_THAT(files.ListDirectories(std::string{drive} + ":*.LOK"), IsEmpty());
 }
 

@@ -242,7 +242,7 @@ TEST(ExperienceRating, ARevisionMovedPastInceptionGivesWayToTheOlderPlan) {
   Operator colleague = office.StartShell(Office::BackDesk);
   clerk.Choose("Change Revision");
   EXPECT_THAT(clerk.Screen(), Shows("The CHANGE REVISION DATE function is inaccessible"));
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("ALLOYBAC.K", "ALLOYFRO.NT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("BACK", "FRONT"));
   EXPECT_FALSE(office.Exists("C:INSTALL.LOK"));
   colleague.Press(F2);
   clerk.Press(Return);
@@ -260,7 +260,7 @@ TEST(ExperienceRating, ARevisionMovedPastInceptionGivesWayToTheOlderPlan) {
   clerk.Press("Experience Modification Credit 0.061", Return);  // (.509 - .2) x .1 / .509
   LeaveExperienceRating(clerk);
   clerk.See("Select Coverage");
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("ALLOYFRO.NT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("FRONT"));
 }
 
 }  // namespace

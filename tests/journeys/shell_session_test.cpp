@@ -159,8 +159,8 @@ TEST(ShellSession, AnOutsideHostIsLeftItsCommandsAndTheLocksStay) {
   second.Choose("Queue Manager");
   EXPECT_EQ(second.ExitStatus(), 0);
   EXPECT_EQ(office.Read("W:KXH"), "RUN FILECHK.EXE /ALL\r\nRUN TOGRIM45.EXE\r\nRUN KX\r\nRUN UNLOAD.EXE\r\n");
-  EXPECT_THAT(office.List("W:WORK.LOK"), ElementsAre("ALLOYFRO.NT"));
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("ALLOYFRO.NT"));
+  EXPECT_THAT(office.List("W:WORK.LOK"), ElementsAre("FRONT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("FRONT"));
 
   Operator third = office.StartWithoutHost("TALVEN31");
   third.Press("Login Operator", F2);

@@ -27,15 +27,6 @@ void StorePolicy(Operator& clerk, const PolicyOutline& outline) {
   LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
-// From the policy menu and back to it.
-void RenameInsured(Operator& clerk, std::string_view name) {
-  clerk.Choose("Change Policy Information");
-  clerk.Choose("Insured");
-  clerk.Answer("Name and Address", name);
-  clerk.Press(F2);
-  clerk.Press("Information to Change", F2);
-}
-
 // The lines of the list on the screen, each as its insured and storage ID.
 std::vector<std::string> Listed(const Operator& clerk) {
   std::vector<std::string> lines;

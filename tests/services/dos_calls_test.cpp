@@ -59,9 +59,7 @@ TEST(DosCalls, Drives) {
   TestMachine machine;
   EXPECT_GT(GetFreeSpace(machine.Files, "w:"), 0);
   EXPECT_EQ(GetFreeSpace(machine.Files, "Q:"), 0);
-  EXPECT_FALSE(IsNetworkDrive(machine, "W:"));
-  machine.Environment.Set("QVU", "ALLOY7");
-  EXPECT_TRUE(IsNetworkDrive(machine, "W:"));
+  EXPECT_TRUE(IsNetworkDrive(machine, "W:"));  // Though on a local disk: other desks of the machine reach it.
 }
 
 TEST(DosCalls, CompareNoCase) {

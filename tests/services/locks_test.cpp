@@ -15,27 +15,68 @@ const LockEntry WorkLock{"W  ", "WORK.LOK", 3};
 
 TEST(Locks, OwnerIsAlwaysOnePlainName) {
   const struct {
-    std::string User, Host;
+    std::string User, WorkDrive, Host;
     int Mode;
     std::string Owner;
   } cases[] = {
-      {"JOHNSMITHJONES", "WS01", 1, "JOHNSMIT.HJO"},
-      {"ANN   ", "WS01", 3, "ANN"},
-      {"", "WS01", 3, "WS01"},
-      {"", "WS01", 1, "S01"},
-      {"", "W", 1, "W"},
-      {"   ", "WS01", 1, "WS01"},
-      {"", "", 3, "_"},
-      {".", "WS01", 3, "_"},
-      {"..", "WS01", 3, "__"},
-      {"../A\\B:", "WS01", 3, "___A_B_"},
+      {"JOHNSMITHJONES", "W:", "WS01", 1, "JOHNSMIT.HJO"},
+      {"ABCDEFGHIJKLMNOPQ", "W:", "WS01", 3, "ABCDEFGH.IJK"},
+      {"ANN   ", "W:", "WS01", 3, "ANN"},
+      {"ALLOYME.001", "W:", "WS01", 3, "ALLOYME.001"},
+      {"AB.CDEFGHIJ", "W:", "WS01", 3, "AB_CDEFG.HIJ"},
+      {"A*B?", "W:", "WS01", 3, "A_B_"},
+      {".", "W:", "WS01", 3, "_"},
+      {"..", "W:", "WS01", 3, "__"},
+      {"../A\\B:", "W:", "WS01", 3, "___A_B_"},
+      // Without QVU, the desk: its work drive's letter, then the machine's name.
+      {"", "W:", "WS01", 3, "WWS01"},
+      {"", "x:", "WS01", 3, "XWS01"},
+      {"   ", "W:", "WS01", 3, "WWS01"},
+      {"", "X:", "WS01", 1, "XS01"},
+      {"", "W:", "W", 1, "WW"},
+      {"", "W:", "FRONTDESK", 3, "WFRONTDE.SK"},
+      {"", "", "WS01", 3, "WS01"},
+      {"", "", "", 3, "_"},
+      // Too long, the name keeps six characters and adds a digest of the whole, WRECEPTION-01 upper-cased: its FNV-1a
+      // hash is 614440E1 hex, 1631863009, whose base-36 digits from the lowest are 1 K H K Z.
+      {"", "W:", "reception-01", 3, "Wrecep1K.HKZ"},
+      {"", "W:", "reception-02", 3, "Wrecep4H.OL5"},
+      {"", "X:", "reception-01", 3, "XrecepCF.2PL"},
   };
   TestMachine machine;
-  for (const auto& [user, host, mode, owner] : cases) {
+  for (const auto& [user, work_drive, host, mode, owner] : cases) {
     machine.Environment.Set("QVU", user);
+    machine.Environment.Set("QVD", work_drive);
     machine.NetworkName = host;
-    EXPECT_EQ(LockOwnerName(machine, mode), owner) << "user '" << user << "' on '" << host << "', mode " << mode;
+    EXPECT_EQ(LockOwnerName(machine, mode), owner)
+        << "user '" << user << "' at '" << work_drive << "' on '" << host << "', mode " << mode;
   }
+}
+
+TEST(Locks, AnyUserTakesAndFreesALock) {
+  for (const std::string user : {"ALLOYME.001", "A*B?", "..", "JOHN SMITH", "ABCDEFGH.IJKL"}) {
+    TestMachine machine;
+    machine.Environment.Set("QVU", user);
+    EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::Taken) << user;
+    EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::AlreadyOurs) << user;
+    EXPECT_EQ(ReleaseLockDir(machine, WorkLock), ReleaseResult::Released) << user;
+  }
+}
+
+// Desks on one machine differ by their work drives, and each is itself again when it starts again.
+TEST(Locks, EachDeskOfAMachineHoldsItsOwnLocks) {
+  const LockEntry policy{"C:", "000011.LOK", 3};
+  TestMachine front;
+  TestMachine back(front.Files.Root());
+  back.NetworkName = front.NetworkName;
+  back.Environment.Set("QVD", "X:");
+  EXPECT_EQ(TakeLockDir(front, policy), LockResult::Taken);
+  EXPECT_EQ(TakeLockDir(back, policy), LockResult::Refused);
+
+  TestMachine front_again(front.Files.Root());
+  front_again.NetworkName = front.NetworkName;
+  EXPECT_EQ(TakeLockDir(front_again, policy), LockResult::AlreadyOurs);
+  EXPECT_EQ(ReleaseLockDir(front_again, policy), ReleaseResult::Released);
 }
 
 TEST(Locks, OnlyItsOwnerHoldsAndFreesALock) {
@@ -43,7 +84,7 @@ TEST(Locks, OnlyItsOwnerHoldsAndFreesALock) {
   TestMachine back(front.Files.Root());
 
   EXPECT_EQ(TakeLockDir(front, WorkLock), LockResult::Taken);
-  EXPECT_TRUE(front.Files.IsDirectory(R"(W:WORK.LOK\FRONTDES.K)"));
+  EXPECT_TRUE(front.Files.IsDirectory(R"(W:WORK.LOK\WFRONTDE.SK)"));
   EXPECT_EQ(TakeLockDir(front, WorkLock), LockResult::AlreadyOurs);
   EXPECT_EQ(TakeLockDir(back, WorkLock), LockResult::Refused);
   EXPECT_EQ(ReleaseLockDir(back, WorkLock), ReleaseResult::LockRemains);
@@ -90,7 +131,7 @@ TEST(Locks, UsersRegisterSideBySide) {
   EXPECT_EQ(CreateLockDir(front, users), LockResult::AlreadyOurs);
   EXPECT_EQ(CreateLockDir(back, users), LockResult::Taken);
   EXPECT_EQ(ReleaseLockDir(front, users), ReleaseResult::LockRemains);
-  EXPECT_THAT(front.Files.ListDirectories(R"(C:QV.LOK\)"), ElementsAre("BACKROOM"));
+  EXPECT_THAT(front.Files.ListDirectories(R"(C:QV.LOK\)"), ElementsAre("WBACKROO.M"));
 }
 
 TEST(Locks, RacingProcessesNeverShareALock) {

@@ -61,10 +61,7 @@ void Office::Replace(std::string_view table_file, std::string_view text, std::st
   Store(path, table.replace(Locate(table, text), text.size(), replacement));
 }
 
-void Office::UseNetwork() {
-  Set("network", "yes");
-  networked_ = true;
-}
+void Office::UseNetwork() { Set("network", "yes"); }
 
 void Office::SetVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
 
@@ -98,8 +95,8 @@ Operator Office::StartWithoutHost(std::string_view program, const Desk& desk) {
 Launch Office::StartCommand(const std::vector<std::string>& arguments, const Desk& desk) const {
   Launch launch{{ProgramFolder / "quorvanta"}, variables_};
   launch.Arguments.insert(launch.Arguments.end(), arguments.begin(), arguments.end());
-  // The programs take every drive for a shared one when the user's name begins with ALLOY.
-  launch.Environment.insert({{"QVD", {desk.WorkDrive, ':'}}, {"QVU", networked_ ? "ALLOY" + desk.User : desk.User}});
+  launch.Environment.emplace("QVD", std::string{desk.WorkDrive, ':'});
+  if (!desk.User.empty()) launch.Environment.emplace("QVU", desk.User);
   return launch;
 }
 

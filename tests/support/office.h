@@ -19,7 +19,7 @@ class Office {
  public:
   struct Desk {
     char WorkDrive = 'W';
-    std::string User = "FRONT";  // The name on this desk's locks.
+    std::string User = "FRONT";  // The name on this desk's locks, in QVU. Empty leaves QVU unset.
   };
   static const Desk FrontDesk;
   static const Desk BackDesk;
@@ -31,7 +31,7 @@ class Office {
   void Set(std::string_view setting, std::string_view value);  // A setting of office.txt.
   void AddRow(std::string_view table_file, std::string_view section, std::string_view row);
   void Replace(std::string_view table_file, std::string_view text, std::string_view replacement);
-  // Switches locking on, and has every drive count as shared.
+  // Switches locking on.
   void UseNetwork();
 
   // For the programs started from now on.
@@ -71,7 +71,6 @@ class Office {
   TemporaryFolder scratch_;
   std::filesystem::path folder_ = scratch_.Path();
   std::map<std::string, std::string> variables_;
-  bool networked_ = false;
 };
 
 }  // namespace qv

@@ -53,6 +53,14 @@ void PullPolicy(Operator& clerk, std::string_view insured) {
   clerk.See("Print Entire Policy");
 }
 
+void RenameInsured(Operator& clerk, std::string_view name) {
+  clerk.Choose("Change Policy Information");
+  clerk.Choose("Insured");
+  clerk.Answer("Name and Address", name);
+  clerk.Press(F2);
+  clerk.Press("Information to Change", F2);
+}
+
 const std::vector<ItemScreen> PolicyMenuScreens = {
     {"Print Entire Policy", "Select Printout Type"},
     {"Print a Coverage", "Select Printout Type"},

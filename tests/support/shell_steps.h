@@ -38,6 +38,8 @@ bool AsksForDrive(std::string_view item);
 void ChooseSavedPolicy(Operator& clerk, std::string_view action, std::string_view insured, SavedPolicies saved);
 // From the main menu to the policy menu of the first saved policy of this insured, among a few.
 void PullPolicy(Operator& clerk, std::string_view insured);
+// From the policy menu and back to it, with the insured's name changed.
+void RenameInsured(Operator& clerk, std::string_view name);
 
 // An item of a menu and the screen that it opens, from which F1 leads back. An item without one does its work and
 // comes straight back.
