@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 #include "shell/step_numbers.h"
 #include "shell/transaction.h"
+#include "shell/unfinished_copy.h"
 #include "shell/utilities.h"
 
 namespace qv::shell {
@@ -121,6 +122,8 @@ void StartUpSequence(Shell& shell) {
     return;
   }
   if (password_on_disk) WriteHandOff(shell);
+  // Beyond the steps of a start: a copy cut off before its catalog entry would leave a file that no list shows.
+  ClearUnfinishedCopy(shell);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {
     LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));

@@ -1,5 +1,6 @@
-// Whichever file operation fails, and however, every policy stays whole. The real programs run under strace, which
-// fails a spread of each job's operations; with QUORVANTA_EVERY_FAULT set (make test-faults), every one of them.
+// Whichever file operation fails, and however, every policy stays whole and listed. The real programs run under
+// strace, which fails a spread of each job's operations; with QUORVANTA_EVERY_FAULT set (make test-faults), every one
+// of them.
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -38,6 +39,7 @@ struct Job {
   std::string Program = "TALVEN31";
   bool Packs = true;
   bool WorksLocally = false;
+  bool NotesCopies = true;  // So that the next start clears what a copy that was cut off left unlisted.
   std::function<void(Office&, Operator&)> Approach;  // Nothing fails yet.
   std::vector<Keystroke> Keystrokes;
   std::string LastScreen;
@@ -75,6 +77,22 @@ auto ChangeAcmeIn(const std::string& directory) {
 
 auto Choosing(const char* item) {
   return [item](Office& /*office*/, Operator& clerk) { OpenSavedPolicies(clerk, item); };
+}
+
+// A: holds copies of Acme and Birch, and S: no longer holds Birch. Copy All then brings Birch back under its own
+// storage ID, and Acme, whose ID is taken, under the next one.
+void StockTransferDrive(Office& /*office*/, Operator& clerk) {
+  OpenSavedPolicies(clerk, "Copy Policy");
+  clerk.Press(PolicyList, "1");
+  clerk.Answer("Drive to Copy To", "A:");
+  clerk.Press(PolicyList, "2");
+  clerk.Press(PolicyList, F2);
+  clerk.Choose("Delete Policy");
+  clerk.Press("Drive to Delete From", Return);
+  clerk.Press(PolicyList, "2");
+  clerk.Press(PolicyList, F2);
+  clerk.Choose("Copy All");
+  clerk.Press("Drive to Copy From", Return);
 }
 
 void SelectAcmeAndBirch(Office& /*office*/, Operator& clerk) {
@@ -117,6 +135,10 @@ std::vector<Job> Jobs() {
        .Approach = Choosing("Copy Policy"),
        .Keystrokes = {first_line, {"Drive to Copy To", Return}},
        .LastScreen = PolicyList},
+      {.Name = "CopyAll",
+       .Approach = StockTransferDrive,
+       .Keystrokes = {{"Drive to Copy To", Return}},
+       .LastScreen = SavedPolicyMenu},
       {.Name = "Delete",
        .Packs = false,
        .Approach = Choosing("Delete Policy"),
@@ -124,12 +146,16 @@ std::vector<Job> Jobs() {
        .LastScreen = PolicyList},
       {.Name = "BulkMove",
        .Program = "GALPER01",
+       .NotesCopies = false,
        .Approach = SelectAcmeAndBirch,
        .Keystrokes = {{"wish to Copy", "1"}, print, {"wish to Delete", "1"}, print},
        .LastScreen = "Select Policies",
        .Printed = {"D00001", "D00002"}},
   };
 }
+
+// Each catalog, and the one area of its policies.
+const std::vector<std::pair<std::string, std::string>> Catalogs{{"S:", Area}, {"A:", "A:"}};
 
 // What the catalogs list, by drive and insured ("S:Acme", and "S:Acme+" for a copy): the line of the list and the
 // unpacked files. An entry whose policy file is gone has nothing.
@@ -159,7 +185,7 @@ FileContents FilesOf(const FileSystem& files, const std::string& directory, cons
 Holdings HoldingsOf(const Office& office) {
   const FileSystem files(office.Root());
   Holdings holdings;
-  for (const auto& [catalog, directory] : {std::pair<std::string, std::string>("S:", Area), {"A:", "A:"}}) {
+  for (const auto& [catalog, directory] : Catalogs) {
     for (const char* insured : {"Acme", "Birch", "Cedar"}) {
       std::string key = catalog + insured;
       for (const std::string& entry : SearchCatalog(files, catalog, {.InsuredName = insured}, 1, 10).Records) {
@@ -169,6 +195,18 @@ Holdings HoldingsOf(const Office& office) {
     }
   }
   return holdings;
+}
+
+// The policy files in an area that its catalog does not list, which nothing would ever find again.
+std::vector<std::string> UnlistedPolicyFiles(const Office& office) {
+  const FileSystem files(office.Root());
+  std::vector<std::string> unlisted;
+  for (const auto& [catalog, directory] : Catalogs) {
+    for (const std::string& name : files.ListFiles(directory + PolicyFileName("?????"))) {
+      if (!FindCatalogEntry(files, catalog, Mid(name, 4))) unlisted.push_back(directory + name);
+    }
+  }
+  return unlisted;
 }
 
 bool HasWhole(const Holdings& holdings, const std::string& key) {
@@ -230,6 +268,7 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
   }
 
   std::vector<TracedCall> CallsSoFar() const { return ReadTrace(Log(), office_.Root()); }
+  std::vector<std::string> Unlisted() const { return UnlistedPolicyFiles(office_); }
 
   Operator Approach(const Launch& launch) {
     CopyTree(Pristine(), office_.Root());
@@ -313,6 +352,7 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
   ASSERT_TRUE(Perform(Approach(TracedLaunch())));
   const std::vector<TracedCall> all = CallsSoFar();
   const Holdings after = Recover();
+  ASSERT_THAT(Unlisted(), testing::IsEmpty());
 
   const std::vector<TracedCall> calls = CallsToFail({all.begin() + std::ssize(approach), all.end()}, fault_);
   ASSERT_FALSE(calls.empty());
@@ -325,6 +365,7 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     Holdings now;
     ASSERT_NO_THROW(now = Recover());  // Or the report would not say at which call.
     ExpectOldOrNew(now, before, after);
+    if (job_.NotesCopies) EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
     EXPECT_TRUE(!looked_done || now == after) << "a failure was shown as success";
     if (HasFailure()) return;
   }
