@@ -86,8 +86,10 @@ std::string LockOwnerName(const Machine& machine, int mode) {
   if (CanonicalName(name) == ToUpper(name)) return name;
   std::ranges::replace_if(
       name, [](char code) { return !IsNameCharacter(code); }, '_');
+  // No name begins with blanks, and eight of them would leave nothing before the dot.
+  name = Trim(name);
   if (name.size() > 8) name = Left(name, 8) + '.' + Mid(name, 9, 3);
-  return name.empty() ? "_" : name;
+  return name.empty() ? "_" : name;  // Nor is there a name without a character.
 }
 
 LockResult TakeLockDir(const Machine& machine, const LockEntry& lock) {

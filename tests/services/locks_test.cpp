@@ -28,6 +28,7 @@ TEST(Locks, OwnerIsAlwaysOnePlainName) {
       {".", "W:", "WS01", 3, "_"},
       {"..", "W:", "WS01", 3, "__"},
       {"../A\\B:", "W:", "WS01", 3, "___A_B_"},
+      {"        XYZ", "W:", "WS01", 3, "XYZ"},
       // Without QVU, the desk: its work drive's letter, then the machine's name.
       {"", "W:", "WS01", 3, "WWS01"},
       {"", "x:", "WS01", 3, "XWS01"},
@@ -54,7 +55,7 @@ TEST(Locks, OwnerIsAlwaysOnePlainName) {
 }
 
 TEST(Locks, AnyUserTakesAndFreesALock) {
-  for (const std::string user : {"ALLOYME.001", "A*B?", "..", "JOHN SMITH", "ABCDEFGH.IJKL"}) {
+  for (const std::string user : {"ALLOYME.001", "A*B?", "..", "JOHN SMITH", "ABCDEFGH.IJKL", "        XYZ"}) {
     TestMachine machine;
     machine.Environment.Set("QVU", user);
     EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::Taken) << user;
