@@ -119,6 +119,12 @@ TEST(Locks, AnOwnerlessLockGoesToOneClaimantOnly) {
   });
   EXPECT_EQ(ClaimLockDir(front, WorkLock), LockResult::Refused);
   EXPECT_THAT(front.Files.ListDirectories(R"(W:WORK.LOK\)"), testing::ElementsAre(LockOwnerName(back, WorkLock.Mode)));
+
+  // Freeing an ownerless lock removes it all the same.
+  ASSERT_EQ(ReleaseLockDir(back, WorkLock), ReleaseResult::Released);
+  ASSERT_EQ(front.Files.MakeDirectory(WorkLock.Path()), DosError::None);
+  EXPECT_EQ(ReleaseLockDir(front, WorkLock), ReleaseResult::OwnerNotRemoved);
+  EXPECT_THAT(front.Files.ListDirectories("W:"), IsEmpty());
 }
 
 TEST(Locks, UsersRegisterSideBySide) {
@@ -126,6 +132,7 @@ TEST(Locks, UsersRegisterSideBySide) {
   TestMachine back(front.Files.Root());
   const LockEntry users{"C:", "QV.LOK", 3};
   EXPECT_EQ(CreateLockDir(front, users), LockResult::Refused);
+  EXPECT_EQ(CreateLockDir(front, {"Q:", "QV.LOK", 3}), LockResult::Refused);  // There is no drive Q.
 
   ASSERT_EQ(front.Files.MakeDirectory("C:QV.LOK"), DosError::None);
   EXPECT_EQ(CreateLockDir(front, users), LockResult::Taken);
@@ -133,6 +140,7 @@ TEST(Locks, UsersRegisterSideBySide) {
   EXPECT_EQ(CreateLockDir(back, users), LockResult::Taken);
   EXPECT_EQ(ReleaseLockDir(front, users), ReleaseResult::LockRemains);
   EXPECT_THAT(front.Files.ListDirectories(R"(C:QV.LOK\)"), ElementsAre("WBACKROO.M"));
+  RunWithFault(front.Files, Fault::IoError, 1, [&] { EXPECT_EQ(CreateLockDir(front, users), LockResult::Failed); });
 }
 
 TEST(Locks, RacingProcessesNeverShareALock) {
