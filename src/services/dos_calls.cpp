@@ -39,6 +39,7 @@ int GetFileAttr(const FileSystem& files, std::string_view path) {
 }
 
 DosError SetFileAttr(const FileSystem& files, std::string_view path, int attributes) {
+  // No drive refuses the shareable mark, which means nothing here, so there is no second try without it.
   return DosResult([&] {
     const int combined = attributes | files.Attributes(path);
     files.SetAttributes(path, IsAlwaysWritable(path) ? combined & ~ReadOnlyAttribute : combined);

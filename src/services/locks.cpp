@@ -44,6 +44,7 @@ std::string Digest(std::string_view name) {
 std::string DeskName(const Machine& machine, int mode) {
   const std::string host = TrimRight(machine.NetworkName);
   const std::string cut = mode == FileServerLockMode ? Mid(host, 2) : host;
+  // Cut to nothing, a name of one character would tell no machine from another, so it stays.
   const std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
   if (Length(name) <= LongestOwnerName) return name;
   return Left(name, LongestOwnerName - DigestLength) + Digest(name);
@@ -51,7 +52,7 @@ std::string DeskName(const Machine& machine, int mode) {
 
 std::string UserName(const Machine& machine, int mode) {
   const std::string user = TrimRight(Left(machine.Environment.Get("QVU"), LongestUserName));
-  return user.empty() ? DeskName(machine, mode) : user;
+  return user.empty() ? DeskName(machine, mode) : user;  // Blanks name nobody, so they leave the name to the desk.
 }
 
 std::string OwnerPath(const Machine& machine, const LockEntry& lock) {
@@ -86,8 +87,10 @@ std::string LockOwnerName(const Machine& machine, int mode) {
   if (CanonicalName(name) == ToUpper(name)) return name;
   std::ranges::replace_if(
       name, [](char code) { return !IsNameCharacter(code); }, '_');
+  // No name begins with blanks, and eight of them would leave nothing before the dot.
+  name = Trim(name);
   if (name.size() > 8) name = Left(name, 8) + '.' + Mid(name, 9, 3);
-  return name.empty() ? "_" : name;
+  return name.empty() ? "_" : name;  // Nor is there a name without a character.
 }
 
 LockResult TakeLockDir(const Machine& machine, const LockEntry& lock) {
@@ -120,7 +123,7 @@ LockResult CreateLockDir(const Machine& machine, const LockEntry& lock) {
     case DosError::AccessDenied:
       return LockResult::AlreadyOurs;
     case DosError::PathNotFound:
-    case DosError::DriveNotReady:
+    case DosError::DriveNotReady:  // A drive that is missing, or gone, is a missing path too.
       return LockResult::Refused;
     default:
       return LockResult::Failed;

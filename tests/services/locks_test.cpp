@@ -28,6 +28,7 @@ TEST(Locks, OwnerIsAlwaysOnePlainName) {
       {".", "W:", "WS01", 3, "_"},
       {"..", "W:", "WS01", 3, "__"},
       {"../A\\B:", "W:", "WS01", 3, "___A_B_"},
+      {"        XYZ", "W:", "WS01", 3, "XYZ"},
       // Without QVU, the desk: its work drive's letter, then the machine's name.
       {"", "W:", "WS01", 3, "WWS01"},
       {"", "x:", "WS01", 3, "XWS01"},
@@ -54,7 +55,7 @@ TEST(Locks, OwnerIsAlwaysOnePlainName) {
 }
 
 TEST(Locks, AnyUserTakesAndFreesALock) {
-  for (const std::string user : {"ALLOYME.001", "A*B?", "..", "JOHN SMITH", "ABCDEFGH.IJKL"}) {
+  for (const std::string user : {"ALLOYME.001", "A*B?", "..", "JOHN SMITH", "ABCDEFGH.IJKL", "        XYZ"}) {
     TestMachine machine;
     machine.Environment.Set("QVU", user);
     EXPECT_EQ(TakeLockDir(machine, WorkLock), LockResult::Taken) << user;
@@ -118,6 +119,12 @@ TEST(Locks, AnOwnerlessLockGoesToOneClaimantOnly) {
   });
   EXPECT_EQ(ClaimLockDir(front, WorkLock), LockResult::Refused);
   EXPECT_THAT(front.Files.ListDirectories(R"(W:WORK.LOK\)"), testing::ElementsAre(LockOwnerName(back, WorkLock.Mode)));
+
+  // Freeing an ownerless lock removes it all the same.
+  ASSERT_EQ(ReleaseLockDir(back, WorkLock), ReleaseResult::Released);
+  ASSERT_EQ(front.Files.MakeDirectory(WorkLock.Path()), DosError::None);
+  EXPECT_EQ(ReleaseLockDir(front, WorkLock), ReleaseResult::OwnerNotRemoved);
+  EXPECT_THAT(front.Files.ListDirectories("W:"), IsEmpty());
 }
 
 TEST(Locks, UsersRegisterSideBySide) {
@@ -125,6 +132,7 @@ TEST(Locks, UsersRegisterSideBySide) {
   TestMachine back(front.Files.Root());
   const LockEntry users{"C:", "QV.LOK", 3};
   EXPECT_EQ(CreateLockDir(front, users), LockResult::Refused);
+  EXPECT_EQ(CreateLockDir(front, {"Q:", "QV.LOK", 3}), LockResult::Refused);  // There is no drive Q.
 
   ASSERT_EQ(front.Files.MakeDirectory("C:QV.LOK"), DosError::None);
   EXPECT_EQ(CreateLockDir(front, users), LockResult::Taken);
@@ -132,6 +140,7 @@ TEST(Locks, UsersRegisterSideBySide) {
   EXPECT_EQ(CreateLockDir(back, users), LockResult::Taken);
   EXPECT_EQ(ReleaseLockDir(front, users), ReleaseResult::LockRemains);
   EXPECT_THAT(front.Files.ListDirectories(R"(C:QV.LOK\)"), ElementsAre("WBACKROO.M"));
+  RunWithFault(front.Files, Fault::IoError, 1, [&] { EXPECT_EQ(CreateLockDir(front, users), LockResult::Failed); });
 }
 
 TEST(Locks, RacingProcessesNeverShareALock) {
