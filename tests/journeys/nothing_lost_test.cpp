@@ -365,7 +365,9 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     Holdings now;
     ASSERT_NO_THROW(now = Recover());  // Or the report would not say at which call.
     ExpectOldOrNew(now, before, after);
-    if (job_.NotesCopies) EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
+    if (job_.NotesCopies) {
+      EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
+    }
     EXPECT_TRUE(!looked_done || now == after) << "a failure was shown as success";
     if (HasFailure()) return;
   }
