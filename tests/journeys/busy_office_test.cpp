@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <csignal>
 #include <future>
 
 #include "common/text.h"
@@ -140,6 +141,44 @@ TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   const FileSystem files(office.Root());
   EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
   EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
+}
+
+// Both shells bear the same name on their locks, and only the one that is still at work tells them apart.
+TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
+  Office office;
+  const FileSystem files(office.Root());
+  const auto locks = [&] {
+    return std::vector{office.List("W:WORK.LOK"), office.List("C:QV.LOK"), files.ListDirectories("S:*.LOK")};
+  };
+  const auto refuse_second_shell = [&] {
+    const auto held = locks();
+    const std::string hand_off = office.Read("W:QVP");
+    Operator second = office.Start({}, DeskOnThisMachine('W'));
+    second.See("Set W: drive to another area.");
+    second.Press("That area is locked right now.", Return);
+    EXPECT_EQ(second.ExitStatus(), 0);
+    EXPECT_EQ(locks(), held);
+    EXPECT_EQ(office.Read("W:QVP"), hand_off);
+  };
+
+  // In the shell, in a program that it started, and in the shell again.
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  StartNewPolicy(front);
+  refuse_second_shell();
+  front.Choose("Experience Rating");
+  refuse_second_shell();
+  front.Press("Select Line", F2);
+  LeaveCoverageMenu(front, CoveragePage::First);
+  ASSERT_EQ(files.ListDirectories("S:*.LOK").size(), 1U);  // The open policy's.
+  refuse_second_shell();
+
+  LeavePolicy(front, OpenedFrom::MainMenu);
+  front.Signal(SIGKILL);
+  Operator restarted = office.StartShell(DeskOnThisMachine('W'));
+  restarted.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(restarted.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+  EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
 }
 
 TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {
