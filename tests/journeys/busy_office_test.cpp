@@ -181,6 +181,31 @@ TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
   EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
 }
 
+TEST(BusyOffice, InstallsOnlyWhileNoOtherDeskIsAtWork) {
+  Office office;
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  Operator back = office.StartShell(DeskOnThisMachine('X'));
+  back.Choose("Install System");
+  back.Press("Someone else is using QV", Return);
+  EXPECT_EQ(office.List("C:QV.LOK").size(), 2U);
+  front.Press("Login Operator", F2);
+  EXPECT_EQ(front.ExitStatus(), 0);
+
+  back.Choose("Install System");
+  back.See("stands in for the installation program");
+  Operator late = office.Start({}, DeskOnThisMachine('W'));
+  late.Press("Someone else is using INSTALL", Return);
+  EXPECT_EQ(late.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+
+  back.Press(F1);
+  back.Press("Login Operator", F2);
+  EXPECT_EQ(back.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("C:INSTALL.LOK"));
+  EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
+  EXPECT_FALSE(office.Exists("X:WORK.LOK"));
+}
+
 TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {
   Office office;
   office.Set("network", "no");
