@@ -114,6 +114,7 @@ enum class ActionCode : std::int16_t {
   StateReturn = 16,
 };
 
+// A code past the last action names no program, so the shell starts afresh with no policy read back.
 constexpr bool NeedsOpenPolicy(ActionCode action) {
   return action >= ActionCode::FillInForms && action <= ActionCode::ExperienceRating;
 }

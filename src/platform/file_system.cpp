@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/clock.h"
 #include "platform/dos_path.h"
@@ -52,6 +55,25 @@ std::optional<struct stat> StatusOf(const std::string& host_path) {
   if (stat(host_path.c_str(), &status) == 0) return status;
   if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
   throw RunError(ErrorNumberOf(errno), host_path);
+}
+
+// Whether a descriptor of this program, perhaps one that it inherited, holds the directory. Nothing when there is no
+// telling.
+std::optional<bool> IsHeldHere(const struct stat& directory) {
+  std::error_code failure;
+  std::filesystem::directory_iterator descriptors("/proc/self/fd", failure);
+  if (failure) return std::nullopt;
+  for (; descriptors != std::filesystem::directory_iterator(); descriptors.increment(failure)) {
+    const int descriptor = std::atoi(descriptors->path().filename().c_str());
+    struct stat status = {};
+    // A directory that was removed is no longer the one of that name, even where its number has been given again.
+    if (fstat(descriptor, &status) == 0 && status.st_nlink > 0 && status.st_dev == directory.st_dev &&
+        status.st_ino == directory.st_ino && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+      return true;
+    }
+  }
+  if (failure) return std::nullopt;
+  return false;
 }
 
 bool IsHostDirectory(const std::string& host_path) {
@@ -392,6 +414,24 @@ DosError FileSystem::MakeDirectory(std::string_view path) const {
     if (place.Names.empty()) Fail(EACCES, place);
     if (mkdir(OnHost(place).c_str(), OfficeDirectoryMode) != 0) Fail(errno, place);
   });
+}
+
+bool FileSystem::HoldDirectory(std::string_view path) const {
+  try {
+    const std::string host_path = HostPath(path);
+    const auto status = StatusOf(host_path);
+    const std::optional<bool> held = status ? IsHeldHere(*status) : std::nullopt;
+    if (held.value_or(true)) return true;
+    // Inherited by every program started from here on, which holds it in turn; it is never closed.
+    const int descriptor = Uninterrupted([&] { return open(host_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY); });
+    if (descriptor < 0) return true;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held_elsewhere = errno == EWOULDBLOCK;
+    close(descriptor);
+    return !held_elsewhere;
+  } catch (const RunError&) {
+    return true;
+  }
 }
 
 DosError FileSystem::RemoveDirectory(std::string_view path) const {

@@ -80,6 +80,10 @@ class FileSystem {
 
   // Making a directory is atomic among machines; AccessDenied when it exists.
   [[nodiscard]] DosError MakeDirectory(std::string_view path) const;
+  // Holds the directory for this program and the programs that it starts, until the last of them has ended: a sign
+  // on this machine that they are still at work. False while a program that this one did not start holds it. Where
+  // the file system cannot tell, true.
+  bool HoldDirectory(std::string_view path) const;
   [[nodiscard]] DosError RemoveDirectory(std::string_view path) const;
   // Moves the current directory of the path's drive; the current drive stays.
   [[nodiscard]] DosError ChangeDirectory(std::string_view path);

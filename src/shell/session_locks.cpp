@@ -46,8 +46,11 @@ bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::s
 }
 
 bool ClaimWorkDrive(const Machine& machine, const Installation& installation) {
-  return !IsSharedDrive(machine, installation.Options, installation.Drives.Work) ||
-         IsOurs(ClaimLockDir(machine, WorkLock(installation)));
+  if (!IsSharedDrive(machine, installation.Options, installation.Drives.Work)) return true;
+  const LockEntry lock = WorkLock(installation);
+  // Shells of one machine on one work drive bear one name, so a lock that is already ours is let back on only where
+  // no program of the shell that took it is still at work, as after a kill: two at once would undo each other's work.
+  return IsOurs(ClaimLockDir(machine, lock)) && machine.Files.HoldDirectory(lock.Path());
 }
 
 bool TakeWorkLock(Screen& screen, const Machine& machine, const Installation& installation) {

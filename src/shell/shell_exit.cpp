@@ -49,6 +49,8 @@ void GiveUpWorkDrive(Shell& shell) {
   ReleaseSessionLocks(shell.Machine, shell.Installation);
 }
 
+// Frees the locks whatever the action code: only the hand-over to the workers' compensation interface keeps them (see
+// ExitToHost), and a code of 15 left from one that has come back would otherwise keep them after the shell has gone.
 void ShellLogout(Shell& shell) {
   // A shell that has not seen the hand-off file, or may not touch it, leaves it to its owner.
   if (shell.ReachedHandOff && ClaimWorkDrive(shell.Machine, shell.Installation)) GiveUpWorkDrive(shell);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <csignal>
 #include <future>
 
 #include "common/text.h"
@@ -140,6 +141,69 @@ TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   const FileSystem files(office.Root());
   EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
   EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
+}
+
+// Both shells bear the same name on their locks, and only the one that is still at work tells them apart.
+TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
+  Office office;
+  const FileSystem files(office.Root());
+  const auto locks = [&] {
+    return std::vector{office.List("W:WORK.LOK"), office.List("C:QV.LOK"), files.ListDirectories("S:*.LOK")};
+  };
+  const auto refuse_second_shell = [&] {
+    const auto held = locks();
+    const std::string hand_off = office.Read("W:QVP");
+    Operator second = office.Start({}, DeskOnThisMachine('W'));
+    second.See("Set W: drive to another area.");
+    second.Press("That area is locked right now.", Return);
+    EXPECT_EQ(second.ExitStatus(), 0);
+    EXPECT_EQ(locks(), held);
+    EXPECT_EQ(office.Read("W:QVP"), hand_off);
+  };
+
+  // In the shell, in a program that it started, and in the shell again.
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  StartNewPolicy(front);
+  refuse_second_shell();
+  front.Choose("Experience Rating");
+  refuse_second_shell();
+  front.Press("Select Line", F2);
+  LeaveCoverageMenu(front, CoveragePage::First);
+  ASSERT_EQ(files.ListDirectories("S:*.LOK").size(), 1U);  // The open policy's.
+  refuse_second_shell();
+
+  LeavePolicy(front, OpenedFrom::MainMenu);
+  front.Signal(SIGKILL);
+  Operator restarted = office.StartShell(DeskOnThisMachine('W'));
+  restarted.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(restarted.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+  EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
+}
+
+TEST(BusyOffice, InstallsOnlyWhileNoOtherDeskIsAtWork) {
+  Office office;
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  Operator back = office.StartShell(DeskOnThisMachine('X'));
+  back.Choose("Install System");
+  back.Press("Someone else is using QV", Return);
+  EXPECT_EQ(office.List("C:QV.LOK").size(), 2U);
+  front.Press("Login Operator", F2);
+  EXPECT_EQ(front.ExitStatus(), 0);
+
+  back.Choose("Install System");
+  back.See("stands in for the installation program");
+  Operator late = office.Start({}, DeskOnThisMachine('W'));
+  late.Press("Someone else is using INSTALL", Return);
+  EXPECT_EQ(late.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+
+  back.Press(F1);
+  back.Press("Login Operator", F2);
+  EXPECT_EQ(back.ExitStatus(), 0);
+  EXPECT_FALSE(office.Exists("C:INSTALL.LOK"));
+  EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
+  EXPECT_FALSE(office.Exists("X:WORK.LOK"));
 }
 
 TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {

@@ -258,6 +258,7 @@ TEST_F(ShellRun, AFunctionThatDoesNotStartKeepsNoLock) {
     EXPECT_EQ(status_, 1);
     EXPECT_THAT(Locks(), ElementsAre("QV.LOK")) << choice;
     EXPECT_THAT(machine_.Files.ListDirectories("C:QV.LOK\\"), IsEmpty());
+    EXPECT_FALSE(machine_.Files.IsDirectory("W:WORK.LOK"));
   }
   EXPECT_THAT(machine_.Seen(), HasSubstr("Please load the Vesform disk"));
   EXPECT_THAT(machine_.Seen(), HasSubstr("Error code QV 53 / 3640"));
