@@ -31,6 +31,13 @@ struct PolicyPlace {
   std::int32_t Slot = 0;
 };
 
+// A policy in some catalog, which need not be the system drive's.
+struct StoredPolicy {
+  std::string CatalogDirectory;
+  std::string Directory;  // Where its files lie.
+  PolicyPlace Place;
+};
+
 struct PolicyDirectoryRecord {
   static constexpr int Size = 128;
   static constexpr std::int16_t FreeMark = 0;

@@ -5,6 +5,7 @@
 #include "policystore/policy_transfer.h"
 #include "policystore/storage_areas.h"
 #include "policystore/storage_ids.h"
+#include "policystore/unfinished_copy.h"
 #include "services/dos_calls.h"
 #include "services/packed_policy.h"
 #include "services/policy_files.h"
@@ -69,10 +70,14 @@ PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const
   const ClaimedId claimed = ClaimStorageId(session.Machine, options, destination, area, entry.StorageId,
                                            [&](auto) { return RandomStorageId(session.Random); });
   listed.StorageId = claimed.StorageId;
-  return StorePolicyCopy(session.Machine.Files, entry.StorageId, source_directory,
-                         {destination, options.LockMode, area.Path, claimed.StorageId}, [&] {
-                           EnterCopy(session, destination, {claimed.StorageId, area.Number}, entry.Columns);
-                         });
+  const PolicyPlace place{claimed.StorageId, area.Number};
+  // Beyond the copy itself: a note on the work drive, so that the next start clears what a copy that is cut off leaves.
+  NoteUnfinishedCopy(session.Machine, session.Installation, {destination, area.Path, place});
+  const PackResult result = StorePolicyCopy(session.Machine.Files, entry.StorageId, source_directory,
+                                            {destination, options.LockMode, area.Path, claimed.StorageId},
+                                            [&] { EnterCopy(session, destination, place, entry.Columns); });
+  if (result == PackResult::Done) ForgetUnfinishedCopy(session.Machine, session.Installation);
+  return result;
 }
 
 }  // namespace
@@ -91,6 +96,8 @@ Outcome CopyPolicy(Session& session, const PolicyDirectoryRecord& entry, const s
   }
   if (result == static_cast<PackResult>(DosError::DiskFull)) result = PackResult::WriteFailed;
   if (result == PackResult::Done) return Outcome::Copied;
+  // Whatever the undoing missed goes now, before a later copy's note takes the place of this one.
+  ClearUnfinishedCopy(session.Machine, session.Installation);
   if (result == PackResult::WriteFailed) ReportDiskFull(session.Screen);
   ReportCopyError(session.Screen, result, listed.StorageId.Text());
   return Outcome::Failed;

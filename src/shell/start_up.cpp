@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "policystore/unfinished_copy.h"
 #include "services/resident_calls.h"
 #include "shell/activity.h"
 #include "shell/function_capture.h"
@@ -15,7 +16,6 @@
 #include "shell/shell.h"
 #include "shell/step_numbers.h"
 #include "shell/transaction.h"
-#include "shell/unfinished_copy.h"
 #include "shell/utilities.h"
 
 namespace qv::shell {
@@ -123,7 +123,7 @@ void StartUpSequence(Shell& shell) {
   }
   if (password_on_disk) WriteHandOff(shell);
   // Beyond the steps of a start: a copy cut off before its catalog entry would leave a file that no list shows.
-  ClearUnfinishedCopy(shell);
+  ClearUnfinishedCopy(shell.Machine, shell.Installation);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {
     LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));

@@ -19,13 +19,6 @@ namespace qv::shell {
 
 struct Shell;
 
-// A policy in some catalog, which need not be the system drive's.
-struct StoredPolicy {
-  std::string CatalogDirectory;
-  std::string Directory;  // Where its files lie.
-  PolicyPlace Place;
-};
-
 // The policy that the hand-off names, on the policy work drive.
 StoredPolicy OpenPolicy(const Drives& drives, const HandOff& hand_off);
 void SetOpenPlace(HandOff& hand_off, const PolicyPlace& place);

@@ -6,12 +6,12 @@
 #include "common/text.h"
 #include "policystore/policy_transfer.h"
 #include "policystore/storage_ids.h"
+#include "policystore/unfinished_copy.h"
 #include "services/dos_calls.h"
 #include "services/policy_files.h"
 #include "shell/activity.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
-#include "shell/unfinished_copy.h"
 
 namespace qv::shell {
 namespace {
@@ -75,19 +75,20 @@ void AnnounceCopy(Screen& screen, std::string_view storage_id) {
 // After a failure, the key with which the operator leaves its message is the answer.
 PackResult PackPolicyFileSet(Shell& shell, const StoredPolicy& source, const StoredPolicy& copy) {
   AnnounceCopy(shell.Screen, copy.Place.StorageId);
-  NoteUnfinishedCopy(shell, copy);  // So that the next start clears what a copy that is cut off leaves in the area.
+  // So that the next start clears what a copy that is cut off leaves in the area.
+  NoteUnfinishedCopy(shell.Machine, shell.Installation, copy);
   const PackResult result = StorePolicyCopy(
       shell.Machine.Files, source.Place.StorageId, source.Directory,
       {copy.CatalogDirectory, shell.Installation.Options.LockMode, copy.Directory, copy.Place.StorageId},
       [&] { EnterInCatalog(shell, copy.CatalogDirectory, EntryMode::Copy, copy.Place); });
 
   if (result == PackResult::Done) {
-    ForgetUnfinishedCopy(shell);
+    ForgetUnfinishedCopy(shell.Machine, shell.Installation);
     shell.Screen.SetAnswer("");
     return result;
   }
   // Whatever the undoing missed goes now, while the disk that the copy went to is still in its drive.
-  ClearUnfinishedCopy(shell);
+  ClearUnfinishedCopy(shell.Machine, shell.Installation);
   if (result == PackResult::WriteFailed) {
     Tell(shell.Screen, R"(\3\y Storage DISK Full\ \2Please use a new disk\ \ Press F1 to Cancel)");
   } else {

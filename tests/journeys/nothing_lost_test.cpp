@@ -39,7 +39,6 @@ struct Job {
   std::string Program = "TALVEN31";
   bool Packs = true;
   bool WorksLocally = false;
-  bool NotesCopies = true;  // So that the next start clears what a copy that was cut off left unlisted.
   std::function<void(Office&, Operator&)> Approach;  // Nothing fails yet.
   std::vector<Keystroke> Keystrokes;
   std::string LastScreen;
@@ -146,7 +145,6 @@ std::vector<Job> Jobs() {
        .LastScreen = PolicyList},
       {.Name = "BulkMove",
        .Program = "GALPER01",
-       .NotesCopies = false,
        .Approach = SelectAcmeAndBirch,
        .Keystrokes = {{"wish to Copy", "1"}, print, {"wish to Delete", "1"}, print},
        .LastScreen = "Select Policies",
@@ -365,9 +363,7 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     Holdings now;
     ASSERT_NO_THROW(now = Recover());  // Or the report would not say at which call.
     ExpectOldOrNew(now, before, after);
-    if (job_.NotesCopies) {
-      EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
-    }
+    EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
     EXPECT_TRUE(!looked_done || now == after) << "a failure was shown as success";
     if (HasFailure()) return;
   }

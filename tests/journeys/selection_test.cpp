@@ -169,6 +169,18 @@ TEST(SelectionUtility, LogsInByItselfWithoutShowingThePassword) {
   EXPECT_THAT(clerk.Screen(), Shows("No Policies Selected"));
 }
 
+// The note that a copy to A: leaves when it is cut off after its files and before its catalog entry.
+TEST(SelectionUtility, ClearsWhatACopyCutOffLeftUnlistedWhenItStarts) {
+  Office office;
+  office.Install();
+  for (const char* name : {"A:RGN00007", "A:_NO00007.TXT", "A:RGN00008"}) office.Write(name, "policy");
+  office.Write("W:QVCOPY", "A:\r\nA:\r\n0\r\n00007\r\n");
+  Operator clerk = office.Start({"GALPER01"});
+  clerk.See("Select Policies");
+  EXPECT_THAT(office.List("A:"), ElementsAre("RGN00008"));  // Which no note names.
+  EXPECT_FALSE(office.Exists("W:QVCOPY"));
+}
+
 TEST(SelectionUtility, FindsNothingInANewInstallation) {
   Office office;
   Operator clerk = office.Start({"GALPER01"});

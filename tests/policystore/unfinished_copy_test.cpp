@@ -1,15 +1,14 @@
-// What a copy into a storage area that was cut off leaves behind, and what the next start of the shell makes of it.
-#include "shell/unfinished_copy.h"
+// What a copy into a storage area that was cut off leaves behind, and what the next start makes of it.
+#include "policystore/unfinished_copy.h"
 
 #include <gmock/gmock.h>
 
 #include "policystore/catalog.h"
 #include "policystore/storage_ids.h"
 #include "services/locks.h"
-#include "shell/shell.h"
 #include "support/test_machine.h"
 
-namespace qv::shell {
+namespace qv {
 namespace {
 
 // A copy of 00004 to area 2, in D:, beside a policy 00005 that nothing lists either.
@@ -18,8 +17,8 @@ class UnfinishedCopy : public testing::Test {
   UnfinishedCopy() {
     machine_.AddDrive('D');
     machine_.Environment.Set("QVU", "ALLOYFRONT");  // Every drive is shared, so policies are locked.
-    shell_.Installation.Drives = {.Work = "W:", .System = "C:"};
-    shell_.Installation.Options.LockMode = 3;
+    installation_.Drives = {.Work = "W:", .System = "C:"};
+    installation_.Options.LockMode = 3;
     for (const char* name : {"D:RGN00004", "D:_NO00004.TXT", "D:RGN00005"}) machine_.WriteFile(name, "policy");
   }
 
@@ -30,7 +29,7 @@ class UnfinishedCopy : public testing::Test {
   bool Holds(std::string_view name) const { return machine_.Files.Exists(name); }
 
   TestMachine machine_;
-  Shell shell_{machine_};
+  Installation installation_;
   const StoredPolicy copy_{"C:", "D:", {"00004", 2}};
   const LockEntry lock_ = PolicyLock("C:", "00004", 2, 3);
 };
@@ -51,8 +50,8 @@ TEST_F(UnfinishedCopy, GoesUnlessTheCatalogListsItInItsArea) {
     if (listed_in_area) List("00004", *listed_in_area);
     for (const char* file : {"D:RGN00004", "D:_NO00004.TXT"}) machine_.WriteFile(file, "policy");
     ASSERT_EQ(TakeLockDir(machine_, lock_), LockResult::Taken);
-    NoteUnfinishedCopy(shell_, copy_);
-    ClearUnfinishedCopy(shell_);
+    NoteUnfinishedCopy(machine_, installation_, copy_);
+    ClearUnfinishedCopy(machine_, installation_);
     EXPECT_EQ(Holds("D:RGN00004"), stays);
     EXPECT_EQ(Holds("D:_NO00004.TXT"), stays);
     EXPECT_TRUE(Holds("D:RGN00005"));
@@ -66,16 +65,16 @@ TEST_F(UnfinishedCopy, WaitsWhileAnotherDeskHoldsItsStorageId) {
   TestMachine back(machine_.Files.Root());
   back.Environment.Set("QVU", "ALLOYBACK");
   ASSERT_EQ(TakeLockDir(back, lock_), LockResult::Taken);
-  NoteUnfinishedCopy(shell_, copy_);
-  ClearUnfinishedCopy(shell_);
+  NoteUnfinishedCopy(machine_, installation_, copy_);
+  ClearUnfinishedCopy(machine_, installation_);
   EXPECT_TRUE(Holds("D:RGN00004"));
   EXPECT_TRUE(Holds("W:QVCOPY"));
 
   ASSERT_EQ(ReleaseLockDir(back, lock_), ReleaseResult::Released);
-  ClearUnfinishedCopy(shell_);
+  ClearUnfinishedCopy(machine_, installation_);
   EXPECT_FALSE(Holds("D:RGN00004"));
   EXPECT_FALSE(Holds("W:QVCOPY"));
 }
 
 }  // namespace
-}  // namespace qv::shell
+}  // namespace qv

@@ -1,4 +1,4 @@
-#include "shell/unfinished_copy.h"
+#include "policystore/unfinished_copy.h"
 
 #include <optional>
 #include <string>
@@ -10,12 +10,11 @@
 #include "services/dos_calls.h"
 #include "services/locks.h"
 #include "services/policy_files.h"
-#include "shell/shell.h"
 
-namespace qv::shell {
+namespace qv {
 namespace {
 
-std::string NotePath(const Shell& shell) { return shell.Installation.Drives.Work + "QVCOPY"; }
+std::string NotePath(const Installation& installation) { return installation.Drives.Work + "QVCOPY"; }
 
 std::string NoteOf(const StoredPolicy& copy) {
   return TextLine(copy.CatalogDirectory) + TextLine(copy.Directory) + TextLine(NumberText(copy.Place.StorageArea)) +
@@ -39,19 +38,18 @@ bool IsListed(const FileSystem& files, const StoredPolicy& copy) {
 
 }  // namespace
 
-void NoteUnfinishedCopy(const Shell& shell, const StoredPolicy& copy) {
-  shell.Machine.Files.Replace(NotePath(shell), NoteOf(copy));
+void NoteUnfinishedCopy(const Machine& machine, const Installation& installation, const StoredPolicy& copy) {
+  machine.Files.Replace(NotePath(installation), NoteOf(copy));
 }
 
 // A note that stays does no harm: the next start finds the copy listed.
-void ForgetUnfinishedCopy(const Shell& shell) {
-  DosResult([&] { shell.Machine.Files.RemoveIfPresent(NotePath(shell)); });
+void ForgetUnfinishedCopy(const Machine& machine, const Installation& installation) {
+  DosResult([&] { machine.Files.RemoveIfPresent(NotePath(installation)); });
 }
 
-void ClearUnfinishedCopy(const Shell& shell) {
-  const Machine& machine = shell.Machine;
+void ClearUnfinishedCopy(const Machine& machine, const Installation& installation) {
   const FileSystem& files = machine.Files;
-  const std::string path = NotePath(shell);
+  const std::string path = NotePath(installation);
   DosResult([&] {
     if (!files.Exists(path)) return;
     const StoredPolicy copy = ReadNote(TextInput(files.ReadAll(path)));
@@ -59,8 +57,9 @@ void ClearUnfinishedCopy(const Shell& shell) {
     if (IsStorageId(copy.Place.StorageId)) {
       // The copy's own lock, which a copy that was cut off leaves behind, goes as well.
       std::optional<LockGuard> guard;
-      if (LocksPolicies(machine, shell.Installation.Options, copy.Directory)) {
-        const LockEntry lock = LockOf(shell.Installation.Options, copy);
+      if (LocksPolicies(machine, installation.Options, copy.Directory)) {
+        const LockEntry lock = PolicyLock(copy.CatalogDirectory, copy.Place.StorageId, copy.Place.StorageArea,
+                                          installation.Options.LockMode);
         if (!IsOurs(ClaimLockDir(machine, lock))) return;
         guard.emplace(machine, lock);
       }
@@ -72,4 +71,4 @@ void ClearUnfinishedCopy(const Shell& shell) {
   });
 }
 
-}  // namespace qv::shell
+}  // namespace qv
