@@ -23,9 +23,11 @@ std::string InventedName(Random& random) {
   return name;
 }
 
-// The catalog is on S with its index, and on A without.
+// The catalog is on S with its index, and on A without. It is one desk's, as the goals are: with locking on, each
+// policy's lock is made and removed as the selection tests it, which is the file system's work and not ours.
 struct BusyOffice : Office {
   BusyOffice() {
+    Set("network", "no");
     Install();
     const FileSystem files(Root());
     Catalog catalog(files, "S:");

@@ -439,7 +439,10 @@ DosError FileSystem::RemoveDirectory(std::string_view path) const {
     const Place place = Locate(path);
     Announce(FileOperation::RemoveDirectory, place);
     if (place.Names.empty()) Fail(EACCES, place);
-    if (rmdir(OnHost(place).c_str()) != 0) Fail(errno, place);
+    const std::string host_path = OnHost(place);
+    if (rmdir(host_path.c_str()) != 0) Fail(errno, place);
+    // What was learnt of its names goes with it: else every lock taken and freed would leave its entry here for good.
+    other_spellings_.erase(host_path);
   });
 }
 
