@@ -164,6 +164,7 @@ void Catalog::Remove(std::int32_t slot, FreedSlot freed) {
   // While the list is held nobody can take the slot, and so lose its new key to this deletion.
   FreeList list = OpenFreeListFile();
   file_.WriteRecord(slot, bytes);
+  // A catalog without an index has no key to take out; looking for one would only end in a message.
   if (HasIndex()) Idxdelete(files_, slot, IndexPath(directory_));
   // An empty list is refilled whenever it is opened, for a push as for a pop; the freed slot then goes out first.
   if (!list.Top()) list.RebuildFreeList(SlotCount());

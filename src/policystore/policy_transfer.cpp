@@ -65,7 +65,8 @@ PackResult StorePolicyCopy(const FileSystem& files, std::string_view storage_id,
   const PackResult result =
       CopyPolicyFiles(files, storage_id, PolicyFileName(target.StorageId) + '.', from, target.AreaPath);
   if (result != PackResult::Done) {
-    RollBackAreaCopy(files, target);
+    // Nothing is listed yet. An entry of this ID now is another area's policy, which the area's lock let through.
+    DosResult([&] { DeletePolicyFiles(files, target.AreaPath, target.StorageId); });
     return result;
   }
   try {

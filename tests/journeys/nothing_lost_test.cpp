@@ -39,6 +39,7 @@ struct Job {
   std::string Program = "TALVEN31";
   bool Packs = true;
   bool WorksLocally = false;
+  bool OpensNoPolicy = false;  // So every way out of it, an error's too, frees each lock that it took.
   std::function<void(Office&, Operator&)> Approach;  // Nothing fails yet.
   std::vector<Keystroke> Keystrokes;
   std::string LastScreen;
@@ -131,20 +132,24 @@ std::vector<Job> Jobs() {
        .Keystrokes = {first_line},
        .LastScreen = PolicyMenu},
       {.Name = "Copy",
+       .OpensNoPolicy = true,
        .Approach = Choosing("Copy Policy"),
        .Keystrokes = {first_line, {"Drive to Copy To", Return}},
        .LastScreen = PolicyList},
       {.Name = "CopyAll",
+       .OpensNoPolicy = true,
        .Approach = StockTransferDrive,
        .Keystrokes = {{"Drive to Copy To", Return}},
        .LastScreen = SavedPolicyMenu},
       {.Name = "Delete",
        .Packs = false,
+       .OpensNoPolicy = true,
        .Approach = Choosing("Delete Policy"),
        .Keystrokes = {first_line},
        .LastScreen = PolicyList},
       {.Name = "BulkMove",
        .Program = "GALPER01",
+       .OpensNoPolicy = true,
        .Approach = SelectAcmeAndBirch,
        .Keystrokes = {{"wish to Copy", "1"}, print, {"wish to Delete", "1"}, print},
        .LastScreen = "Select Policies",
@@ -267,6 +272,15 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
 
   std::vector<TracedCall> CallsSoFar() const { return ReadTrace(Log(), office_.Root()); }
   std::vector<std::string> Unlisted() const { return UnlistedPolicyFiles(office_); }
+  std::vector<std::string> PolicyLocks() const {
+    std::vector<std::string> locks;
+    for (const auto& [catalog, directory] : Catalogs) {
+      for (const std::string& lock : FileSystem(office_.Root()).ListDirectories(catalog + "*.LOK")) {
+        locks.push_back(catalog + lock);
+      }
+    }
+    return locks;
+  }
 
   Operator Approach(const Launch& launch) {
     CopyTree(Pristine(), office_.Root());
@@ -283,6 +297,7 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
       clerk.Press(keys);
       if (AcknowledgeMessages(clerk)) smooth = false;
     }
+    at_rest_ = clerk.HasEnded() || HoldsText(clerk.Screen(), job_.LastScreen);
     if (clerk.HasEnded()) {
       EXPECT_THAT(clerk.ExitStatus(), testing::AnyOf(0, 1, 128 + SIGKILL)) << clerk.Screen();
       return false;
@@ -316,6 +331,7 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
     return HoldingsOf(office_);
   }
 
+  bool at_rest_ = false;  // After Perform: the program has ended, or waits where the job ends.
   const Job& job_ = std::get<Job>(GetParam());
   const Fault fault_ = std::get<Fault>(GetParam());
 
@@ -359,6 +375,11 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     const bool looked_done = Perform(Approach(WithFault(TracedLaunch(), fault_, call)));
     const std::string struck = fault_ == Fault::Kill ? "= ?" : "(INJECTED)";
     EXPECT_THAT(CallsSoFar(), testing::Contains(testing::Field(&TracedCall::Line, testing::EndsWith(struck))));
+    // A lock left behind would keep its policy busy on every other desk. A killed program keeps its locks, and so
+    // does a release that the fault strikes.
+    if (job_.OpensNoPolicy && at_rest_ && fault_ != Fault::Kill && !Contains(call.Line, ".LOK")) {
+      EXPECT_THAT(PolicyLocks(), testing::IsEmpty()) << "left locked";
+    }
 
     Holdings now;
     ASSERT_NO_THROW(now = Recover());  // Or the report would not say at which call.

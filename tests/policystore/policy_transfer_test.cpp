@@ -1,0 +1,33 @@
+// Copying a policy into a storage area, and undoing a copy that fails.
+#include "policystore/policy_transfer.h"
+
+#include <gmock/gmock.h>
+
+#include "policystore/catalog.h"
+#include "support/test_machine.h"
+
+namespace qv {
+namespace {
+
+// Another desk has just given its new policy in area 1 the ID that a copy into area 2 claimed: the lock of an ID is
+// the area's, and the copy is not listed until it is whole.
+TEST(StorePolicyCopy, AFailedCopyLeavesAnotherAreasPolicyOfItsIdListed) {
+  TestMachine machine;
+  machine.AddDrive('D');
+  machine.AddDrive('P');
+  Catalog(machine.Files, "C:").Add(EntryMode::NewPolicy, {"00004", 1}, {.InsuredName = "Birch"});
+  machine.WriteFile("D:RGN00009", "not a policy");
+
+  bool entered = false;
+  const PackResult result =
+      StorePolicyCopy(machine.Files, "00009", "D:", {"C:", 0, "P:", "00004"}, [&] { entered = true; });
+  EXPECT_EQ(result, PackResult::NotAPolicy);
+  EXPECT_FALSE(entered);
+  const std::optional<PolicyDirectoryRecord> listed = FindCatalogEntry(machine.Files, "C:", "00004");
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(listed->StorageArea, 1);
+  EXPECT_THAT(machine.Files.ListFiles("P:*.*"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv
