@@ -31,9 +31,7 @@ StoredPolicy ReadNote(TextInput note) {
 }
 
 bool IsListed(const FileSystem& files, const StoredPolicy& copy) {
-  const std::optional<PolicyDirectoryRecord> entry =
-      FindCatalogEntry(files, copy.CatalogDirectory, copy.Place.StorageId);
-  return entry && entry->StorageArea == copy.Place.StorageArea;
+  return ListsInArea(files, copy.CatalogDirectory, copy.Place.StorageId, copy.Place.StorageArea);
 }
 
 }  // namespace

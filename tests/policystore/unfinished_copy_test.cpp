@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "policystore/catalog.h"
 #include "policystore/storage_ids.h"
 #include "services/locks.h"
@@ -37,17 +39,18 @@ class UnfinishedCopy : public testing::Test {
 TEST_F(UnfinishedCopy, GoesUnlessTheCatalogListsItInItsArea) {
   const struct {
     const char* Case;
-    std::optional<std::int16_t> ListedInArea;
+    std::vector<std::int16_t> ListedInAreas;
     bool Stays;
   } cases[] = {
-      {"listed", 2, true},
-      {"never listed", std::nullopt, false},
-      {"its ID listed in another area", 1, false},
+      {"listed", {2}, true},
+      {"never listed", {}, false},
+      {"its ID listed in another area", {1}, false},
+      {"listed after its ID in another area", {1, 2}, true},
   };
-  for (const auto& [name, listed_in_area, stays] : cases) {
+  for (const auto& [name, listed_in_areas, stays] : cases) {
     SCOPED_TRACE(name);
     machine_.Files.RemoveIfPresent("C:QVDF");
-    if (listed_in_area) List("00004", *listed_in_area);
+    for (const std::int16_t area : listed_in_areas) List("00004", area);
     for (const char* file : {"D:RGN00004", "D:_NO00004.TXT"}) machine_.WriteFile(file, "policy");
     ASSERT_EQ(TakeLockDir(machine_, lock_), LockResult::Taken);
     NoteUnfinishedCopy(machine_, installation_, copy_);
