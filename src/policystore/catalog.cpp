@@ -184,13 +184,15 @@ std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, s
   return Decode<PolicyDirectoryRecord>(page.Records.front());
 }
 
-bool ListsInArea(const FileSystem& files, std::string_view directory, std::string_view storage_id, std::int16_t area) {
+std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,
+                                                      std::string_view storage_id, std::int16_t area) {
   for (std::int32_t first = 1;;) {
     const RecordPage page =
         Search(files, directory, {.StorageId = std::string(storage_id)}, RecordMarks::NotZero, first, 1);
-    if (page.Records.empty()) return false;
-    if (Decode<PolicyDirectoryRecord>(page.Records.front()).StorageArea == area) return true;
-    if (page.AtEnd || page.Next <= first) return false;
+    if (page.Records.empty()) return std::nullopt;
+    auto entry = Decode<PolicyDirectoryRecord>(page.Records.front());
+    if (entry.StorageArea == area) return entry;
+    if (page.AtEnd || page.Next <= first) return std::nullopt;
     first = page.Next;
   }
 }

@@ -140,7 +140,8 @@ RecordPage SearchCatalog(const FileSystem& files, std::string_view directory, co
 std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,
                                                       std::string_view storage_id);
 
-// Whether an entry in use lists this storage ID in this area. Another area may hold the same ID too.
-bool ListsInArea(const FileSystem& files, std::string_view directory, std::string_view storage_id, std::int16_t area);
+// The same in this storage area only: another area may hold the same ID too.
+std::optional<PolicyDirectoryRecord> FindCatalogEntry(const FileSystem& files, std::string_view directory,
+                                                      std::string_view storage_id, std::int16_t area);
 
 }  // namespace qv

@@ -19,10 +19,11 @@ std::string WaitingPath(std::string_view directory, std::string_view storage_id,
   return JoinPath(directory, std::string(storage_id) + "." + ZeroPadded(index, 3));
 }
 
-// The files stay for as long as an entry may name them.
+// The files stay for as long as an entry may name them. Only the copy's own area is looked in: another area's
+// policy may have the same storage ID.
 void RollBackAreaCopy(const FileSystem& files, const CopyTarget& target) {
   DosResult([&] {
-    if (const auto entry = FindCatalogEntry(files, target.CatalogDirectory, target.StorageId)) {
+    if (const auto entry = FindCatalogEntry(files, target.CatalogDirectory, target.StorageId, target.StorageArea)) {
       Catalog(files, target.CatalogDirectory, target.LockMode).Remove(entry->Place().Slot);
     }
     DeletePolicyFiles(files, target.AreaPath, target.StorageId);

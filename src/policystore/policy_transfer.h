@@ -1,6 +1,7 @@
 // Carrying a policy's files to another directory: to a workstation's local drive and back, or into an area as a copy.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct CopyTarget {
   int LockMode = 0;
   std::string AreaPath;
   std::string StorageId;
+  std::int16_t StorageArea = 0;
 };
 
 // Packs the policy into the area and only then has `enter` put it in the catalog, which so never lists a policy that

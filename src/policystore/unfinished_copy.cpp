@@ -30,10 +30,6 @@ StoredPolicy ReadNote(TextInput note) {
   return copy;
 }
 
-bool IsListed(const FileSystem& files, const StoredPolicy& copy) {
-  return ListsInArea(files, copy.CatalogDirectory, copy.Place.StorageId, copy.Place.StorageArea);
-}
-
 }  // namespace
 
 void NoteUnfinishedCopy(const Machine& machine, const Installation& installation, const StoredPolicy& copy) {
@@ -61,9 +57,9 @@ void ClearUnfinishedCopy(const Machine& machine, const Installation& installatio
         if (!IsOurs(ClaimLockDir(machine, lock))) return;
         guard.emplace(machine, lock);
       }
-      if (!IsListed(files, copy) && DeletePolicyFiles(files, copy.Directory, copy.Place.StorageId) != DosError::None) {
-        return;
-      }
+      const bool listed =
+          FindCatalogEntry(files, copy.CatalogDirectory, copy.Place.StorageId, copy.Place.StorageArea).has_value();
+      if (!listed && DeletePolicyFiles(files, copy.Directory, copy.Place.StorageId) != DosError::None) return;
     }
     files.Remove(path);
   });

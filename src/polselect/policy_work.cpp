@@ -74,7 +74,7 @@ PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const
   // Beyond the copy itself: a note on the work drive, so that the next start clears what a copy that is cut off leaves.
   NoteUnfinishedCopy(session.Machine, session.Installation, {destination, area.Path, place});
   const PackResult result = StorePolicyCopy(session.Machine.Files, entry.StorageId, source_directory,
-                                            {destination, options.LockMode, area.Path, claimed.StorageId},
+                                            {destination, options.LockMode, area.Path, claimed.StorageId, area.Number},
                                             [&] { EnterCopy(session, destination, place, entry.Columns); });
   if (result == PackResult::Done) ForgetUnfinishedCopy(session.Machine, session.Installation);
   return result;

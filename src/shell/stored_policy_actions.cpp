@@ -77,10 +77,11 @@ PackResult PackPolicyFileSet(Shell& shell, const StoredPolicy& source, const Sto
   AnnounceCopy(shell.Screen, copy.Place.StorageId);
   // So that the next start clears what a copy that is cut off leaves in the area.
   NoteUnfinishedCopy(shell.Machine, shell.Installation, copy);
-  const PackResult result = StorePolicyCopy(
-      shell.Machine.Files, source.Place.StorageId, source.Directory,
-      {copy.CatalogDirectory, shell.Installation.Options.LockMode, copy.Directory, copy.Place.StorageId},
-      [&] { EnterInCatalog(shell, copy.CatalogDirectory, EntryMode::Copy, copy.Place); });
+  const PackResult result =
+      StorePolicyCopy(shell.Machine.Files, source.Place.StorageId, source.Directory,
+                      {copy.CatalogDirectory, shell.Installation.Options.LockMode, copy.Directory, copy.Place.StorageId,
+                       copy.Place.StorageArea},
+                      [&] { EnterInCatalog(shell, copy.CatalogDirectory, EntryMode::Copy, copy.Place); });
 
   if (result == PackResult::Done) {
     ForgetUnfinishedCopy(shell.Machine, shell.Installation);
