@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "common/text.h"
-#include "policystore/unfinished_copy.h"
+#include "policystore/desk_leavings.h"
 #include "services/operator_check.h"
 
 namespace qv::polselect {
@@ -147,8 +147,8 @@ bool SelectionStartup(Session& session) {
   session.Installation = ReadInstallationRecord(files, work);
   session.Statuses = StatusList(session.Installation.Record);
   session.Screen.Tables.Row(Field::Status).SetItems(session.Statuses.Names());
-  // Beyond the steps of a start: a copy cut off before its catalog entry would leave a file that no list shows.
-  ClearUnfinishedCopy(session.Machine, session.Installation);
+  // Beyond the steps of a start: what this desk's killed programs left goes.
+  ClearDeskLeavings(session.Machine, session.Installation, session.HandOff);
 
   if (session.Installation.Options.ChecksRights() && session.HandOff.RunMode == RunMode::None) {
     session.HandOff.RightsMask = LogIn(session);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "policystore/unfinished_copy.h"
+#include "policystore/desk_leavings.h"
 #include "services/resident_calls.h"
 #include "shell/activity.h"
 #include "shell/function_capture.h"
@@ -122,8 +122,8 @@ void StartUpSequence(Shell& shell) {
     return;
   }
   if (password_on_disk) WriteHandOff(shell);
-  // Beyond the steps of a start: a copy cut off before its catalog entry would leave a file that no list shows.
-  ClearUnfinishedCopy(shell.Machine, shell.Installation);
+  // Beyond the steps of a start: what this desk's killed programs left goes.
+  ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {
     LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));

@@ -1,0 +1,16 @@
+// A desk is the unit of ownership and of recovery: whatever program runs on a desk holds it, so a program that has
+// just taken its desk knows that no other program of that desk is at work, and may clear all that its killed
+// predecessors left behind.
+#pragma once
+
+#include "common/hand_off.h"
+#include "common/installation.h"
+#include "platform/machine.h"
+
+namespace qv {
+
+// Clears what this desk's killed programs left: called only by a program that has just taken the desk. The hand-off
+// file as it was read names the policy that the program resumes, if it resumes one; that one is kept.
+void ClearDeskLeavings(const Machine& machine, const Installation& installation, const HandOff& hand_off);
+
+}  // namespace qv
