@@ -237,6 +237,7 @@ TEST(ShellSession, CopyAllOpensTheCatalogBeforeEachSearchForAPolicyFile) {
   clerk.Press("Select", F2);
   EXPECT_EQ(clerk.ExitStatus(), 0);
   for (const std::string id : {"00001", "00002"}) office.Write("A:RGN" + id, office.Read(R"(P:\POLICIES\RGN)" + id));
+  office.Write("A:QVDF", "");  // A catalog of the disk's own, which Copy All only looks at.
 
   const std::filesystem::path log = office.Root().parent_path() / "calls.log";
   Launch shell = office.StartCommand({});  // Traced by itself, without the start command around it.
