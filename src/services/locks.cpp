@@ -43,7 +43,7 @@ std::string DeskName(const Machine& machine, int mode) {
   const std::string host = TrimRight(machine.NetworkName);
   const std::string cut = mode == FileServerLockMode ? Mid(host, 2) : host;
   // Cut to nothing, a name of one character would tell no machine from another, so it stays.
-  const std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
+  std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
   if (Length(name) <= LongestOwnerName) return name;
   return Left(name, LongestOwnerName - DigestLength) + Digest(ToUpper(name));
 }
