@@ -13,8 +13,6 @@
 namespace qv {
 namespace {
 
-constexpr int LongestUserName = 15;
-
 // An owner's name is a directory's: eight characters, a dot and three more.
 constexpr int LongestOwnerName = 11;
 constexpr int DigestLength = 5;
@@ -25,13 +23,13 @@ std::string DeskLetter(const Machine& machine) {
   return letter >= 'A' && letter <= 'Z' ? std::string{letter} : std::string();
 }
 
-// Letters and digits that tell one name from another, case-blind: the 32-bit FNV-1a hash of the name in upper case,
-// in base 36 from its lowest digit. It is the same in every build, since locks outlast the program that took them.
+// Letters and digits that tell one name from another: the 32-bit FNV-1a hash of its bytes, in base 36 from its lowest
+// digit. It is the same in every build, since locks outlast the program that took them.
 std::string Digest(std::string_view name) {
   constexpr std::string_view Digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   constexpr auto Base = static_cast<std::uint32_t>(Digits.size());
   std::uint32_t hash = 2166136261U;
-  for (const char code : ToUpper(name)) hash = (hash ^ static_cast<unsigned char>(code)) * 16777619U;
+  for (const char code : name) hash = (hash ^ static_cast<unsigned char>(code)) * 16777619U;
   std::string digest;
   for (int place = 0; place < DigestLength; ++place, hash /= Base) digest += Digits[hash % Base];
   return digest;
@@ -39,20 +37,26 @@ std::string Digest(std::string_view name) {
 
 // Several desks may work on one machine at once, so the name that stands for the machine's is the desk's: its work
 // drive's letter, then the machine's name. A desk that starts again is given the same. Where the two do not fit in
-// an owner's name, the machine's gives its end up to a digest of the whole, so that machines named alike to their
-// last characters still differ.
+// an owner's name, the machine's gives its end up to a digest of the whole, case-blind, so that machines named alike
+// to their last characters still differ.
 std::string DeskName(const Machine& machine, int mode) {
   const std::string host = TrimRight(machine.NetworkName);
   const std::string cut = mode == FileServerLockMode ? Mid(host, 2) : host;
   // Cut to nothing, a name of one character would tell no machine from another, so it stays.
-  const std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
+  std::string name = DeskLetter(machine) + (cut.empty() ? host : cut);
   if (Length(name) <= LongestOwnerName) return name;
-  return Left(name, LongestOwnerName - DigestLength) + Digest(name);
+  return Left(name, LongestOwnerName - DigestLength) + Digest(ToUpper(name));
 }
 
-std::string UserName(const Machine& machine, int mode) {
-  const std::string user = TrimRight(Left(machine.Environment.Get("QVU"), LongestUserName));
-  return user.empty() ? DeskName(machine, mode) : user;  // Blanks name nobody, so they leave the name to the desk.
+// Any number of desks may be given one user name, or names alike in their first characters or apart only in case, so
+// the name keeps what of the user's fits between the desk's work drive letter and a digest of all that makes the desk:
+// its work drive, the user's name as given and its machine. A desk that starts again is given the same; a work drive
+// is one whatever the case of its letter.
+std::string UserName(const Machine& machine, std::string_view user) {
+  const std::string desk = ToUpper(TrimRight(machine.Environment.Get("QVD"))) + '\0' + std::string(user) + '\0' +
+                           TrimRight(machine.NetworkName);
+  const std::string letter = DeskLetter(machine);
+  return letter + Left(Trim(user), LongestOwnerName - DigestLength - Length(letter)) + Digest(desk);
 }
 
 std::string OwnerPath(const Machine& machine, const LockEntry& lock) {
@@ -80,7 +84,9 @@ bool StaysOwnerless(const FileSystem& files, const LockEntry& lock) {
 std::string LockEntry::Path() const { return TrimRight(Drive) + (Contains(Drive, ":") ? "" : ":") + Name; }
 
 std::string LockOwnerName(const Machine& machine, int mode) {
-  std::string name = UserName(machine, mode);
+  const std::string user = TrimRight(machine.Environment.Get("QVU"));
+  // Blanks name nobody, so they leave the name to the desk.
+  std::string name = user.empty() ? DeskName(machine, mode) : UserName(machine, user);
   // A name that is a directory's already stays whole. In any other, a character that no name may hold, a dot among
   // them, gives way before the name is cut to eight and three: otherwise no lock could be taken at all, and a name
   // such as ".." would make anyone's lock look like ours.

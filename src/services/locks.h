@@ -32,7 +32,8 @@ constexpr bool IsOurs(LockResult result) { return result == LockResult::Taken ||
 
 enum class ReleaseResult { Released = 0, OwnerNotRemoved = 1, LockRemains = 8 };
 
-// From QVU, or else from the desk: its work drive and its machine. Always one name that a directory can bear.
+// The desk's own, which no other desk bears, whatever QVU each is given; a desk that starts again bears it again. From
+// its work drive, QVU and its machine. Always one name that a directory can bear.
 std::string LockOwnerName(const Machine& machine, int mode);
 
 LockResult TakeLockDir(const Machine& machine, const LockEntry& lock);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/layout.h"
 #include "common/text.h"
@@ -15,6 +16,7 @@
 #include "shell/premium_screens.h"
 #include "shell/saved_policy_screens.h"
 #include "shell/shell.h"
+#include "shell/step_numbers.h"
 #include "shell/stored_policy_actions.h"
 
 // Throughout, an answer of F1 leads to the previous question and any other to the saved-policy menu.
@@ -108,9 +110,21 @@ PullOutcome SearchAndList(Shell& shell, CatalogDirectories& directories) {
   return PullOutcome::None;
 }
 
+// A drive that is not ready is met here, before each search, where it can be retried. A directory of loose policy
+// files is not given a catalog that it did not have.
+void LookForCatalog(Shell& shell, std::string_view directory) {
+  shell.Errors.WithRetry(Step::OpenCatalog, [&] {
+    try {
+      static_cast<void>(shell.Machine.Files.Open(CatalogPath(directory), OpenMode::Read));
+    } catch (const RunError& error) {
+      if (error.Number() != ErrorNumber::FileNotFound) throw;
+    }
+  });
+}
+
 // The storage ID of the next policy file of a Copy All; empty after the last.
 std::string NextPolicyFileInArea(Shell& shell, NameSearch& search, std::string_view directory) {
-  OpenPolicyDirectory(shell, directory).Close();  // A drive that is not ready is met here, where it can be retried.
+  LookForCatalog(shell, directory);
   const bool first = std::exchange(shell.HandOff.CopyAllState, CopyAllState::UnderWay) != CopyAllState::UnderWay;
   std::string name = first ? search.FindFirstName(shell.Machine.Files, JoinPath(directory, PolicyFileName("?????")))
                            : search.FindNextName();
@@ -119,12 +133,28 @@ std::string NextPolicyFileInArea(Shell& shell, NameSearch& search, std::string_v
   return Mid(name, 4);
 }
 
+// The policy files in one of our own storage areas are our catalog's, and are locked as it locks them, where any other
+// directory stands for a catalog of its own, with no areas.
+StoredPolicy CopyAllSource(Shell& shell, const std::string& directory) {
+  const FileSystem& files = shell.Machine.Files;
+  const std::string& catalog = shell.Installation.Drives.System;
+  const std::vector<PathFileRecord> records =
+      shell.Errors.WithRetry(Step::ReadPathFile, [&] { return ReadStorageAreas(files, catalog); });
+  for (std::size_t index = 1; index < records.size(); ++index) {  // The first record holds the file's header.
+    const PathFileRecord& area = records[index];
+    if (area.Status != AreaStatus::Deleted && IsSameDirectory(files, area.Path, directory)) {
+      return {catalog, directory, {.StorageArea = area.Number}};
+    }
+  }
+  return {directory, directory, {}};
+}
+
 void CopyAllPolicies(Shell& shell, const CatalogDirectories& directories) {
   shell.HandOff.CopyAllState = CopyAllState::BeforeFirstPolicy;
   shell.Screen.SetAnswer("");
+  StoredPolicy policy = CopyAllSource(shell, directories.Source);
   NameSearch search;
-  for (std::string id; !(id = NextPolicyFileInArea(shell, search, directories.Source)).empty();) {
-    const StoredPolicy policy{directories.Source, directories.Source, {id}};
+  while (!(policy.Place.StorageId = NextPolicyFileInArea(shell, search, directories.Source)).empty()) {
     const std::optional<LockGuard> lock = LockSavedPolicy(shell, policy);
     if (!lock) return;
     ReloadPolicyFile(shell, policy);

@@ -28,8 +28,9 @@ host. The first start makes a sample installation, whose rates are invented.
 QUORVANTA_ROOT     the installation (~/.local/share/quorvanta)
 QUORVANTA_PRINTER  a file or device to print to, or "lp" (printer.txt there)
 QVD                this desk's work drive (W:)
-QVU                this desk's name on locks (the letter of QVD and the
-                   machine's name)
+QVU                a name for this desk's locks, after the letter of QVD and
+                   before a digest of the desk, so that desks given the same
+                   still differ (the letter of QVD and the machine's name)
 )";
 
 constexpr int UsageStatus = 2;

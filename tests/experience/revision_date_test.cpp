@@ -1,5 +1,6 @@
 #include "common/text.h"
 #include "desk.h"
+#include "services/locks.h"
 
 namespace qv::experience {
 namespace {
@@ -19,7 +20,8 @@ class RevisionDate : public Desk {
     office_.Options.NetworkMode = network_mode;
     office_.Options.LockMode = 3;
     machine_.Environment.Set("QVU", "ALLOY1");
-    for (const char* path : {"C:QV.LOK", "C:QV.LOK\\ALLOY1"})
+    for (const std::string& path :
+         {std::string("C:QV.LOK"), R"(C:QV.LOK\)" + LockOwnerName(machine_, office_.Options.LockMode)})
       ASSERT_EQ(machine_.Files.MakeDirectory(path), DosError::None);
   }
 
@@ -88,7 +90,7 @@ TEST_F(RevisionDate, KeepsOthersOutAndLetsThemInAgainEvenAfterAnError) {
 TEST_F(RevisionDate, TakesNoLockOffTheNetwork) {
   ShareTheDrives(2);
   EXPECT_TRUE(Run("45" + F2 + F2 + F2));
-  EXPECT_TRUE(machine_.Files.IsDirectory("C:QV.LOK\\ALLOY1"));
+  EXPECT_TRUE(machine_.Files.IsDirectory(R"(C:QV.LOK\)" + LockOwnerName(machine_, office_.Options.LockMode)));
 }
 
 }  // namespace

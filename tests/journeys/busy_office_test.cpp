@@ -1,5 +1,5 @@
-// Desks of the installation as it ships, on this one machine, at work at once. Nothing names them but their work
-// drives.
+// Desks of the installation as it ships, on this one machine, at work at once. Unless QVU names them, nothing does but
+// their work drives.
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -143,6 +143,50 @@ TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
 }
 
+// Two names in QVU that are alike, or the same one, still make two desks that keep out of each other's policy and
+// installation.
+class DesksGivenAlikeNames : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(DesksGivenAlikeNames, KeepOutOfEachOthersPolicyAndInstallation) {
+  Office office;
+  const Office::Desk front_desk{'W', GetParam().first};
+  const Office::Desk back_desk{'X', GetParam().second};
+  Operator front = office.StartShell(front_desk);
+  StartNewPolicy(front);
+  LeaveCoverageMenu(front, CoveragePage::First);
+
+  Operator back = office.StartShell(back_desk);
+  back.Choose("Saved Policy");
+  back.Choose("Pull Policy");
+  back.Press("Select Policy", "1");
+  back.Press("That Policy is busy.", Return);
+  back.Press("Select Policy", F2);
+  back.Press("Pull Policy", F2);
+  back.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(back.ExitStatus(), 0);
+
+  // Gone again, the back desk took with it only its own name from the users at work.
+  Operator installer = office.StartShell(back_desk);
+  installer.Choose("Install System");
+  installer.Press("Someone else is using QV", Return);
+  installer.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(installer.ExitStatus(), 0);
+
+  RenameInsured(front, "Zenith Tools");
+  front.Choose("Save Policy");
+  LeavePolicy(front, OpenedFrom::MainMenu);
+  front.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(front.ExitStatus(), 0);
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+  const FileSystem files(office.Root());
+  for (const char* locks : {"S:*.LOK", "W:*.LOK", "X:*.LOK"}) EXPECT_THAT(files.ListDirectories(locks), IsEmpty());
+  EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BusyOffice, DesksGivenAlikeNames,
+                         testing::Values(std::pair{"FRONT DESK 1", "FRONT DESK 2"}, std::pair{"CLERK", "CLERK"}),
+                         [](const auto& names) { return names.index == 0 ? "AlikeNames" : "OneName"; });
+
 // Both shells bear the same name on their locks, and only the one that is still at work tells them apart.
 TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
   Office office;
@@ -217,16 +261,31 @@ TEST(BusyOffice, AnInstallationOfOneDeskLocksNothing) {
   LeavePolicy(clerk, OpenedFrom::MainMenu);
 }
 
-TEST(BusyOffice, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
+// How the desks of the trial are named in QVU: not at all, alike in all their first eleven characters, or all the same.
+struct Naming {
+  const char* Label;
+  std::string User;
+  bool EndsWithWorkDrive = false;
+};
+
+void PrintTo(const Naming& naming, std::ostream* out) { *out << naming.Label; }
+
+Office::Desk DeskNamed(char work_drive, const Naming& naming) {
+  return {work_drive, naming.EndsWithWorkDrive ? naming.User + work_drive : naming.User};
+}
+
+class BusyOfficeOfDesks : public testing::TestWithParam<Naming> {};
+
+TEST_P(BusyOfficeOfDesks, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
   Office office;
   for (const char drive : WorkDrives) office.AddRow("office.txt", "desks", std::string{drive} + " | DESK |");
-  Operator first = office.StartShell(DeskOnThisMachine('W'));
+  Operator first = office.StartShell(DeskNamed('W', GetParam()));
   Store(first, std::string(SharedPolicy::Insured) + " 0");
   first.Press(F2);
 
   std::vector<Operator> clerks;
   std::vector<std::string> expected;
-  for (const char drive : WorkDrives) clerks.push_back(office.StartShell(DeskOnThisMachine(drive)));
+  for (const char drive : WorkDrives) clerks.push_back(office.StartShell(DeskNamed(drive, GetParam())));
   SharedPolicy shared;
   std::vector<std::future<void>> days;
   for (std::size_t i = 0; i < clerks.size(); ++i) {
@@ -238,9 +297,6 @@ TEST(BusyOffice, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
   EXPECT_EQ(shared.MostOpen, 1);
   EXPECT_EQ(shared.Changes, 3 * static_cast<int>(WorkDrives.size()));
   expected.push_back(std::string(SharedPolicy::Insured) + ' ' + std::to_string(shared.Changes));
-  RecordProperty("Desks", static_cast<int>(WorkDrives.size()));
-  RecordProperty("SharedPolicyChanges", shared.Changes);
-  RecordProperty("SharedPolicyRefusals", shared.Refusals);
 
   const FileSystem files(office.Root());
   const Catalog catalog(files, "S:");
@@ -258,10 +314,32 @@ TEST(BusyOffice, GivesNothingOutTwiceLosesNoChangeAndLeavesNoLock) {
   EXPECT_THAT(names, UnorderedElementsAreArray(expected));
   EXPECT_THAT(office.List(R"(P:\POLICIES)"), UnorderedElementsAreArray(policy_files));
   EXPECT_EQ(SearchCatalog(files, "S:", {}, 1, 100).Records.size(), expected.size());
-  EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
-  EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
-  for (const char drive : WorkDrives) EXPECT_THAT(files.ListDirectories(std::string{drive} + ":*.LOK"), IsEmpty());
+
+  std::vector<std::string> locks = files.ListDirectories("S:*.LOK");
+  for (const std::string& user : files.ListDirectories("C:QV.LOK\\")) locks.push_back("QV.LOK\\" + user);
+  for (const char drive : WorkDrives) {
+    for (const std::string& lock : files.ListDirectories(std::string{drive} + ":*.LOK"))
+      locks.push_back(std::string{drive} + ':' + lock);
+  }
+  EXPECT_THAT(locks, IsEmpty());
+
+  // The shared policy's name counts the changes that it kept.
+  int kept = 0;
+  for (const std::string& name : names) {
+    if (name.starts_with(SharedPolicy::Insured)) kept = std::stoi(name.substr(SharedPolicy::Insured.size()));
+  }
+  RecordProperty("Desks", static_cast<int>(WorkDrives.size()));
+  RecordProperty("PoliciesListed", static_cast<int>(names.size()));
+  RecordProperty("SharedPolicyChanges", shared.Changes);
+  RecordProperty("LostChanges", shared.Changes - kept);
+  RecordProperty("SharedPolicyRefusals", shared.Refusals);
+  RecordProperty("LocksLeft", static_cast<int>(locks.size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(BusyOffice, BusyOfficeOfDesks,
+                         testing::Values(Naming{"QVUUnset", ""}, Naming{"QVUAlike", "FRONT DESK ", true},
+                                         Naming{"QVUTheSame", "CLERK"}),
+                         [](const auto& naming) { return naming.param.Label; });
 
 }  // namespace
 }  // namespace qv

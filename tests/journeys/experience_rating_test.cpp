@@ -14,6 +14,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Not;
+using testing::StartsWith;
 
 constexpr std::string_view ExperienceFile = "P:\\POLICIES\\EGN00001";
 constexpr std::string_view PolicyFile = "P:\\POLICIES\\RGN00001";
@@ -242,7 +243,7 @@ TEST(ExperienceRating, ARevisionMovedPastInceptionGivesWayToTheOlderPlan) {
   Operator colleague = office.StartShell(Office::BackDesk);
   clerk.Choose("Change Revision");
   EXPECT_THAT(clerk.Screen(), Shows("The CHANGE REVISION DATE function is inaccessible"));
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("BACK", "FRONT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre(StartsWith("WFRONT"), StartsWith("XBACK")));
   EXPECT_FALSE(office.Exists("C:INSTALL.LOK"));
   colleague.Press(F2);
   clerk.Press(Return);
@@ -260,7 +261,7 @@ TEST(ExperienceRating, ARevisionMovedPastInceptionGivesWayToTheOlderPlan) {
   clerk.Press("Experience Modification Credit 0.061", Return);  // (.509 - .2) x .1 / .509
   LeaveExperienceRating(clerk);
   clerk.See("Select Coverage");
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("FRONT"));
+  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre(StartsWith("WFRONT")));
 }
 
 }  // namespace

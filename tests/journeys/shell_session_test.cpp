@@ -23,6 +23,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 std::vector<int> LoggedEvents(Office& office) {
   std::vector<int> events;
@@ -159,8 +160,9 @@ TEST(ShellSession, AnOutsideHostIsLeftItsCommandsAndTheLocksStay) {
   second.Choose("Queue Manager");
   EXPECT_EQ(second.ExitStatus(), 0);
   EXPECT_EQ(office.Read("W:KXH"), "RUN FILECHK.EXE /ALL\r\nRUN TOGRIM45.EXE\r\nRUN KX\r\nRUN UNLOAD.EXE\r\n");
-  EXPECT_THAT(office.List("W:WORK.LOK"), ElementsAre("FRONT"));
-  EXPECT_THAT(office.List("C:QV.LOK"), ElementsAre("FRONT"));
+  const std::vector<std::string> owner = office.List("W:WORK.LOK");
+  EXPECT_THAT(owner, ElementsAre(StartsWith("WFRONT")));  // The desk's name, as QVU begins it.
+  EXPECT_EQ(office.List("C:QV.LOK"), owner);
 
   Operator third = office.StartWithoutHost("TALVEN31");
   third.Press("Login Operator", F2);
@@ -235,6 +237,7 @@ TEST(ShellSession, CopyAllOpensTheCatalogBeforeEachSearchForAPolicyFile) {
   clerk.Press("Select", F2);
   EXPECT_EQ(clerk.ExitStatus(), 0);
   for (const std::string id : {"00001", "00002"}) office.Write("A:RGN" + id, office.Read(R"(P:\POLICIES\RGN)" + id));
+  office.Write("A:QVDF", "");  // A catalog of the disk's own, which Copy All only looks at.
 
   const std::filesystem::path log = office.Root().parent_path() / "calls.log";
   Launch shell = office.StartCommand({});  // Traced by itself, without the start command around it.

@@ -159,6 +159,35 @@ TEST(StoredPolicies, TwoUsersCopyAndDeleteWithoutGettingInEachOthersWay) {
   EXPECT_THAT(FileSystem(office.Root()).ListDirectories("A:"), IsEmpty());
 }
 
+// A storage area of our own catalog copied whole keeps each policy's lock, as it stands in the catalog's directory.
+TEST(StoredPolicies, CopyAllFromAStorageAreaLeavesAPolicyThatIsOpenAndTheAreaAsTheyWere) {
+  Office office;
+  Operator clerk = office.StartShell();
+  StartNewPolicy(clerk, {.Insured = "Acme"});
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  ASSERT_THAT(PolicyLocks(office), ElementsAre("000011.LOK"));
+
+  Operator colleague = office.StartShell(Office::BackDesk);
+  const auto copy_all = [&] {
+    colleague.Choose("Saved Policy");
+    colleague.Choose("Copy All");
+    colleague.Answer("Drive to Copy From", Area);
+    colleague.Answer("Drive to Copy To", "A:");
+  };
+  copy_all();
+  colleague.Press("That Policy is busy.", Return);
+  colleague.Press("Drive to Copy From", F1);
+  colleague.Press("Pull Policy", F1);
+  EXPECT_FALSE(office.Exists("A:RGN00001"));
+
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+  copy_all();
+  colleague.See("List Policies to Printer");
+  EXPECT_TRUE(office.Exists("A:RGN00001"));
+  EXPECT_THAT(office.List(Area), ElementsAre("RGN00001"));
+  EXPECT_THAT(PolicyLocks(office), IsEmpty());
+}
+
 class TwelvePolicies : public testing::TestWithParam<bool> {};
 
 TEST_P(TwelvePolicies, AreSearchedPagedRenamedAndDeleted) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/text.h"
 #include "support/faults.h"
 #include "support/test_machine.h"
 
@@ -19,16 +20,23 @@ TEST(Locks, OwnerIsAlwaysOnePlainName) {
     int Mode;
     std::string Owner;
   } cases[] = {
-      {"JOHNSMITHJONES", "W:", "WS01", 1, "JOHNSMIT.HJO"},
-      {"ABCDEFGHIJKLMNOPQ", "W:", "WS01", 3, "ABCDEFGH.IJK"},
-      {"ANN   ", "W:", "WS01", 3, "ANN"},
-      {"ALLOYME.001", "W:", "WS01", 3, "ALLOYME.001"},
-      {"AB.CDEFGHIJ", "W:", "WS01", 3, "AB_CDEFG.HIJ"},
-      {"A*B?", "W:", "WS01", 3, "A_B_"},
-      {".", "W:", "WS01", 3, "_"},
-      {"..", "W:", "WS01", 3, "__"},
-      {"../A\\B:", "W:", "WS01", 3, "___A_B_"},
-      {"        XYZ", "W:", "WS01", 3, "XYZ"},
+      // A user's name keeps what fits between the work drive's letter and a digest of the desk. The digest of "W:",
+      // "FRONT" and "FRONTDESK", each but the last followed by a zero byte: the FNV-1a hash is C6FC5945 hex,
+      // 3338426693, whose base-36 digits from the lowest are T I 2 M 7.
+      {"FRONT", "W:", "FRONTDESK", 3, "WFRONTTI.2M7"},
+      {"JOHNSMITHJONES", "W:", "WS01", 1, "WJOHNS0Y.QS7"},
+      {"JOHNSMITHJONES", "w:", "WS01", 3, "WJOHNS0Y.QS7"},
+      {"ABCDEFGHIJKLMNOPQ", "W:", "WS01", 3, "WABCDEKC.FVD"},
+      {"ANN   ", "W:", "WS01", 3, "WANNOX6L.N"},
+      {"ANN", "W:", "WS01", 3, "WANNOX6L.N"},
+      {"ANN", "", "WS01", 3, "ANN35LWT"},
+      {"ALLOYME.001", "W:", "WS01", 3, "WALLOYPJ.VGC"},
+      {"AB.CDEFGHIJ", "W:", "WS01", 3, "WAB_CD41.BD7"},
+      {"A*B?", "W:", "WS01", 3, "WA_B_T2J.1T"},
+      {".", "W:", "WS01", 3, "W_JDNK4"},
+      {"..", "W:", "WS01", 3, "W__56E5F"},
+      {"../A\\B:", "W:", "WS01", 3, "W___A_TB.2TX"},
+      {"        XYZ", "W:", "WS01", 3, "WXYZOX5B.I"},
       // Without QVU, the desk: its work drive's letter, then the machine's name.
       {"", "W:", "WS01", 3, "WWS01"},
       {"", "x:", "WS01", 3, "XWS01"},
@@ -64,20 +72,49 @@ TEST(Locks, AnyUserTakesAndFreesALock) {
   }
 }
 
+// No two desks bear one name, however alike the names that they are given, the same one included.
+TEST(Locks, NoTwoDesksShareAnOwner) {
+  const std::pair<std::string, std::string> alike[] = {
+      {"FRONT DESK 1", "FRONT DESK 2"},
+      {"RECEPTIONIST1", "RECEPTIONIST2"},
+      {"OPERATOR-NUMBER-1", "OPERATOR-NUMBER-2"},
+      {"Anne-Marie Dupont", "Anne-Marie Durand"},
+      {"alice", "ALICE"},
+      {"J.SMITH", "J_SMITH"},
+      {"CLERK", "CLERK"},
+  };
+  const auto owner = [](const std::string& user, const std::string& work_drive, const std::string& host) {
+    TestMachine machine;
+    machine.Environment.Set("QVU", user);
+    machine.Environment.Set("QVD", work_drive);
+    machine.NetworkName = host;
+    return ToUpper(LockOwnerName(machine, 3));  // Names are case-blind.
+  };
+  for (const auto& [first, second] : alike) {
+    // Two desks of one machine, and the desks of two machines that each have a work drive W: of their own.
+    EXPECT_NE(owner(first, "W:", "WS01"), owner(second, "X:", "WS01")) << first << " / " << second;
+    EXPECT_NE(owner(first, "W:", "WS01"), owner(second, "W:", "WS02")) << first << " / " << second;
+  }
+}
+
 // Desks on one machine differ by their work drives, and each is itself again when it starts again.
 TEST(Locks, EachDeskOfAMachineHoldsItsOwnLocks) {
   const LockEntry policy{"C:", "000011.LOK", 3};
-  TestMachine front;
-  TestMachine back(front.Files.Root());
-  back.NetworkName = front.NetworkName;
-  back.Environment.Set("QVD", "X:");
-  EXPECT_EQ(TakeLockDir(front, policy), LockResult::Taken);
-  EXPECT_EQ(TakeLockDir(back, policy), LockResult::Refused);
+  for (const std::string user : {"", "CLERK"}) {
+    TestMachine front;
+    TestMachine back(front.Files.Root());
+    back.NetworkName = front.NetworkName;
+    back.Environment.Set("QVD", "X:");
+    for (TestMachine* desk : {&front, &back}) desk->Environment.Set("QVU", user);
+    EXPECT_EQ(TakeLockDir(front, policy), LockResult::Taken) << user;
+    EXPECT_EQ(TakeLockDir(back, policy), LockResult::Refused) << user;
 
-  TestMachine front_again(front.Files.Root());
-  front_again.NetworkName = front.NetworkName;
-  EXPECT_EQ(TakeLockDir(front_again, policy), LockResult::AlreadyOurs);
-  EXPECT_EQ(ReleaseLockDir(front_again, policy), ReleaseResult::Released);
+    TestMachine front_again(front.Files.Root());
+    front_again.NetworkName = front.NetworkName;
+    front_again.Environment.Set("QVU", user);
+    EXPECT_EQ(TakeLockDir(front_again, policy), LockResult::AlreadyOurs) << user;
+    EXPECT_EQ(ReleaseLockDir(front_again, policy), ReleaseResult::Released) << user;
+  }
 }
 
 TEST(Locks, OnlyItsOwnerHoldsAndFreesALock) {

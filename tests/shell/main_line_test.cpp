@@ -10,6 +10,7 @@
 #include "common/revision_records.h"
 #include "common/text.h"
 #include "policystore/policy_file.h"
+#include "services/locks.h"
 #include "shell/shell.h"
 #include "shell/start_up.h"
 #include "support/test_machine.h"
@@ -237,7 +238,8 @@ TEST_F(ShellRun, InstallingNeedsTheOfficeToItself) {
 
   // The installation breaks off. Its owner is taken back to it, and anybody else is kept out.
   EXPECT_EQ(Run(""), "INSTALL.EXE");
-  ASSERT_EQ(machine_.Files.RemoveDirectory("W:WORK.LOK\\ALLOY1"), DosError::None);
+  ASSERT_EQ(machine_.Files.RemoveDirectory("W:WORK.LOK\\" + LockOwnerName(machine_, work_.Options.LockMode)),
+            DosError::None);
   ASSERT_EQ(machine_.Files.RemoveDirectory("W:WORK.LOK"), DosError::None);
   machine_.Environment.Set("QVU", "ALLOY2");
   Run(Return);
