@@ -12,6 +12,7 @@
 
 #include "policystore/policy_file.h"
 #include "support/file_modes.h"
+#include "support/liability_steps.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 #include "support/traced_calls.h"
@@ -324,6 +325,29 @@ TEST(ShellSession, ARefusedCancellationLeavesThePolicyAsItWas) {
   clerk.Press("Option revision for Crime", Return);
   clerk.Choose("Save Policy");
   EXPECT_EQ(stored.Read().value().Texts, rated.Texts);
+}
+
+// Types the shell-to-DOS token at the prompt, and expects the very screen back, with what was painted around the field.
+void ShellOutAt(Operator& clerk, std::string_view prompt, std::string_view painted) {
+  clerk.See(prompt);
+  const std::string before = clerk.Screen().Text();
+  clerk.Press("|S" + Return);
+  EXPECT_THAT(clerk.Screen(), Shows(painted));
+  EXPECT_EQ(clerk.Screen().Text(), before);
+}
+
+TEST(ShellSession, TheCommandInterpreterGivesTheWholeScreenBack) {
+  Office office;
+  office.SetVariable("SHELL", "/bin/true");  // Which ends at once.
+  Operator clerk = office.StartShell();
+  ShellOutAt(clerk, "Exit Quorvanta", "╔═════════════════");  // The main menu's frame.
+  StartNewPolicy(clerk);
+  ShellOutAt(clerk, "Select Coverage", "LCM Revision 07/01/96 Total Revision");
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  ShellOutAt(clerk, "Print Entire Policy", R"(Acme Hardware "00001 Q NY 04/01/97 00001)");
+  clerk.Choose("Requote Coverage");
+  ChooseLiability(clerk);
+  ShellOutAt(clerk, "of a factor to change it", "Company Exper. Schedule Expense Term");
 }
 
 // Opens each item of the menu by its number, and leaves the screen that it opens with F1.
