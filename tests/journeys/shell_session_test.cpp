@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
 #include "policystore/policy_file.h"
 #include "support/file_modes.h"
 #include "support/liability_steps.h"
@@ -348,6 +349,42 @@ TEST(ShellSession, TheCommandInterpreterGivesTheWholeScreenBack) {
   clerk.Choose("Requote Coverage");
   ChooseLiability(clerk);
   ShellOutAt(clerk, "of a factor to change it", "Company Exper. Schedule Expense Term");
+}
+
+// What the title box holds.
+std::string TitleOf(const Snapshot& screen) {
+  constexpr std::string_view Side = "│";
+  const std::string row = screen.Row(2);
+  const std::size_t first = row.find(Side) + Side.size();
+  return Trim(row.substr(first, row.rfind(Side) - first));
+}
+
+TEST(ShellSession, EachMenuBearsItsOwnTitle) {
+  Office office;
+  Operator clerk = office.StartShell();
+  EnterPolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+
+  // Left with nothing run, and then after another program has been started and has come back.
+  PullPolicy(clerk, "Acme Hardware");
+  clerk.Press(F2);
+  clerk.See("Pull Policy");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
+  clerk.Choose("Pull Policy");
+  clerk.Answer("Select Policy", "1");
+  clerk.Choose("Fill in Forms");
+  clerk.Press("not installed", Return);
+  clerk.Press("Print Entire Policy", F2);
+  clerk.See("Pull Policy");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
+  clerk.Press(F2);
+
+  // A program start that fails ends the shell on the way to the installation.
+  office.Remove("C:INSTALL.EXE");
+  clerk.Choose("Install System");
+  clerk.Press("Program error", Return);
+  clerk.See("You are now back in DOS.");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
 }
 
 // Opens each item of the menu by its number, and leaves the screen that it opens with F1.
