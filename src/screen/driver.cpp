@@ -57,6 +57,15 @@ bool IsAcceptable(double number, const FieldRow& field, const Question& question
   return field.Count == 0 || (number >= (field.Count < 0 ? 0 : 1) && number <= std::abs(field.Count));
 }
 
+// Whatever the screen is lent to, it comes back whole: a field is often one part of a screen painted around it.
+void LendScreen(Screen& screen, const std::function<void()>& lend) {
+  Console& console = screen.Console();
+  const Frame shown = console.Saved().Screen;
+  lend();
+  console.Restore({shown, console.Saved().TypedAhead});
+  screen.Select(Color::Normal);
+}
+
 void EscapeMenu(Screen& screen, Machine& machine) {
   constexpr int White = 15;
   constexpr int Grey = 7;
@@ -84,7 +93,7 @@ void EscapeMenu(Screen& screen, Machine& machine) {
 // One showing of a field, and the answers given to it.
 class Screen::Asking {
  public:
-  enum class Verdict { Accept, Reject, ShowAgain };
+  enum class Verdict { Accept, Reject };
 
   Asking(Screen& screen, FieldNumber field, const Variable& variable, const Question& question)
       : screen_(screen),
@@ -98,14 +107,10 @@ class Screen::Asking {
         current_(CurrentValue(field_, variable, question)),
         shown_(ShownValue()) {}
 
-  // False when the screen was lent out in between, so that the field must be shown again.
-  bool Run() {
+  void Run() {
     Show();
     changed_ = false;
-    for (;;) {
-      console_.Locate(place_.Row, place_.Column);
-      const Verdict verdict = Ask();
-      if (verdict != Verdict::Reject) return verdict == Verdict::Accept;
+    while (Ask() == Verdict::Reject) {
       console_.Overwrite(place_.Row, place_.Column, Blanks(std::max(Length(answer_), typed_width_) + 2));
     }
   }
@@ -152,6 +157,7 @@ class Screen::Asking {
   static bool IsShown(FieldNumber label) { return label.Value > 0; }
 
   Verdict Ask() {
+    console_.Locate(place_.Row, place_.Column);
     if (field_.Kind == FieldKind::ShowOnly) return Verdict::Accept;
     if (field_.Kind != FieldKind::AnyKey && field_.Flags.Has(FieldFlag::DisplayOnly)) {
       console_.Print(Blanks(Length(screen_.State.AnswerPrefix)) + shown_);
@@ -216,14 +222,16 @@ class Screen::Asking {
       CallKeyRecorder(screen_.machine_.Residents);
       return Verdict::Reject;
     }
+    // Both give the screen back as it was and ask again in place, where a restart would draw the field alone.
     if (answer_ == EscapeToken && Is(Edition::Newest)) {
-      if (screen_.machine_.Environment.Get("DEBUGQV") != "1") return Verdict::Reject;
-      EscapeMenu(screen_, screen_.machine_);
-      return Verdict::ShowAgain;
+      if (screen_.machine_.Environment.Get("DEBUGQV") == "1") {
+        LendScreen(screen_, [this] { EscapeMenu(screen_, screen_.machine_); });
+      }
+      return Verdict::Reject;
     }
     if (answer_ != ShellToken) return std::nullopt;
-    screen_.machine_.RunCommandInterpreter();
-    return Verdict::ShowAgain;
+    LendScreen(screen_, [this] { screen_.machine_.RunCommandInterpreter(); });
+    return Verdict::Reject;
   }
 
   bool IsCurrent(double number) const {
@@ -319,13 +327,7 @@ void Screen::DriveScreen(FieldNumber field, const Variable& variable, const Ques
   // The text shown may be the last answer itself, which asking overwrites.
   const std::string text(variable.Text());
   const Variable shown = variable.IsNumber() ? variable : Variable(text);
-  while (!Asking(*this, field, shown, question).Run()) {
-    if (edition_ == Edition::Newest) {
-      ClearWorkArea();
-    } else {
-      ShowScreenTitle();
-    }
-  }
+  Asking(*this, field, shown, question).Run();
   Select(Color::Normal);
 }
 

@@ -97,6 +97,8 @@ bool SavedPolicyMenu(Shell& shell) {
   }
 
   while (true) {
+    // Its own title however it is reached: leaving a policy puts back whatever title the last program start saved.
+    screen.State.ScreenTitle = ProductTitle;
     Ask(screen, Field::SavedPolicyMenu, hand_off.SavedPolicyChoice, {.KeyLabel2 = Field::WhenDone});
     if (screen.Back() || screen.Done()) return false;
     if (!InTable(MenuItems, hand_off.SavedPolicyChoice - 1)) continue;

@@ -37,7 +37,8 @@ void ResetPrintCapture(const Residents& residents, const InstallOptions& options
 
 void DismissResidents(Shell& shell) {
   ResetPrintCapture(shell.Machine.Residents, shell.Installation.Options);
-  ClearShellWindow(shell.Screen);
+  // The suite's own title, not that of a step or a program start that a failure broke off.
+  shell.Screen.ShowScreenTitle(ProductTitle);
   if (UnloadFileDriver(shell.Machine.Residents)) shell.Screen.Console().PrintLine("File Handler Unloaded");
 }
 

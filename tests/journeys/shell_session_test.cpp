@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
 #include "policystore/policy_file.h"
 #include "support/file_modes.h"
+#include "support/liability_steps.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 #include "support/traced_calls.h"
@@ -327,6 +329,65 @@ TEST(ShellSession, ARefusedCancellationLeavesThePolicyAsItWas) {
   clerk.Press("Option revision for Crime", Return);
   clerk.Choose("Save Policy");
   EXPECT_EQ(stored.Read().value().Texts, rated.Texts);
+}
+
+// Types the shell-to-DOS token at the prompt, and expects the very screen back, with what was painted around the field.
+void ShellOutAt(Operator& clerk, std::string_view prompt, std::string_view painted) {
+  clerk.See(prompt);
+  const std::string before = clerk.Screen().Text();
+  clerk.Press("|S" + Return);
+  EXPECT_THAT(clerk.Screen(), Shows(painted));
+  EXPECT_EQ(clerk.Screen().Text(), before);
+}
+
+TEST(ShellSession, TheCommandInterpreterGivesTheWholeScreenBack) {
+  Office office;
+  office.SetVariable("SHELL", "/bin/true");  // Which ends at once.
+  Operator clerk = office.StartShell();
+  ShellOutAt(clerk, "Exit Quorvanta", "╔═════════════════");  // The main menu's frame.
+  StartNewPolicy(clerk);
+  ShellOutAt(clerk, "Select Coverage", "LCM Revision 07/01/96 Total Revision");
+  LeaveCoverageMenu(clerk, CoveragePage::First);
+  ShellOutAt(clerk, "Print Entire Policy", R"(Acme Hardware "00001 Q NY 04/01/97 00001)");
+  clerk.Choose("Requote Coverage");
+  ChooseLiability(clerk);
+  ShellOutAt(clerk, "of a factor to change it", "Company Exper. Schedule Expense Term");
+}
+
+// What the title box holds.
+std::string TitleOf(const Snapshot& screen) {
+  constexpr std::string_view Side = "│";
+  const std::string row = screen.Row(2);
+  const std::size_t first = row.find(Side) + Side.size();
+  return Trim(row.substr(first, row.rfind(Side) - first));
+}
+
+TEST(ShellSession, EachMenuBearsItsOwnTitle) {
+  Office office;
+  Operator clerk = office.StartShell();
+  EnterPolicy(clerk);
+  LeavePolicy(clerk, OpenedFrom::MainMenu);
+
+  // Left with nothing run, and then after another program has been started and has come back.
+  PullPolicy(clerk, "Acme Hardware");
+  clerk.Press(F2);
+  clerk.See("Pull Policy");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
+  clerk.Choose("Pull Policy");
+  clerk.Answer("Select Policy", "1");
+  clerk.Choose("Fill in Forms");
+  clerk.Press("not installed", Return);
+  clerk.Press("Print Entire Policy", F2);
+  clerk.See("Pull Policy");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
+  clerk.Press(F2);
+
+  // A program start that fails ends the shell on the way to the installation.
+  office.Remove("C:INSTALL.EXE");
+  clerk.Choose("Install System");
+  clerk.Press("Program error", Return);
+  clerk.See("You are now back in DOS.");
+  EXPECT_EQ(TitleOf(clerk.Screen()), "Quorvanta");
 }
 
 // Opens each item of the menu by its number, and leaves the screen that it opens with F1.

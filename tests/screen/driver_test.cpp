@@ -156,6 +156,17 @@ TEST_P(EveryEdition, KeepsTheValueThroughRecorderShellAndRefusedKeys) {
   EXPECT_EQ(recorder.Calls, 1);
 }
 
+TEST_P(EveryEdition, GivesTheWholeScreenBackAfterTheShell) {
+  Desk desk(GetParam(), {.Kind = FieldKind::Text});
+  desk.Screen.ShowScreenTitle("Framed");
+  desk.Screen.Console().PrintAt(20, 3, "A table painted around the field");
+  desk.Ask("|S" + Return + "AB" + Return, "ACME");
+  EXPECT_EQ(desk.Machine.InterpreterRuns, 1);
+  EXPECT_EQ(desk.Screen.Answer(), "ABME");
+  EXPECT_THAT(desk.Machine.ScreenRow(2), HasSubstr("Framed"));
+  EXPECT_EQ(desk.Machine.ScreenRow(20), "  A table painted around the field");
+}
+
 TEST_P(EveryEdition, NeverShowsASecret) {
   Desk desk(GetParam(), {.Kind = FieldKind::Text, .Count = -8});
   desk.Ask("sesamx" + Backspace + "e" + Return, "OLDVALUE", {.Secret = true});
@@ -186,8 +197,11 @@ TEST(EscapeMenu, OpensOnlyForDebugging) {
   EXPECT_THAT(desk.Machine.Seen(), Not(HasSubstr("Shell to DOS")));
 
   desk.Machine.Environment.Set("DEBUGQV", "1");
+  desk.Screen.Console().PrintAt(20, 1, "Beside the field");
   desk.Ask(F4 + "1" + F4 + "x" + "2");
   EXPECT_EQ(desk.Machine.InterpreterRuns, 1);
+  EXPECT_EQ(desk.Machine.ScreenRow(20), "Beside the field");
+  EXPECT_THAT(desk.Machine.ScreenText(), Not(HasSubstr("Shell to DOS")));
   EXPECT_THROW(desk.Ask(F4 + Escape), ProgramEnd);
 }
 
