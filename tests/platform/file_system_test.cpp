@@ -218,6 +218,7 @@ TEST(MadeFiles, KeepTheirModesWhenReplaced) {
   std::ofstream(files.Root() + "/W/.QVP.new") << "from a fresh form";
   files.Replace("W:QVP", "full once more", Readers::Owner);
   EXPECT_EQ(mode_of("W/QVP"), "600");
+  std::ofstream(files.Root() + "/W/.QVP.new") << "from a full form";
   std::filesystem::permissions(files.Root() + "/W/.QVP.new", std::filesystem::perms(0600));
   files.Replace("W:QVP", "fresh", Readers::Office);
   EXPECT_EQ(mode_of("W/QVP"), "660");
