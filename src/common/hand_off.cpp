@@ -94,10 +94,11 @@ void ReadParameterFile(const FileSystem& files, std::string_view work_drive, Han
   }
 }
 
-// The full form may carry the operator's password, so it is its writer's alone. The fresh and exit forms carry nothing
-// of the operator's, and leave the desk to whichever user of the office starts there next.
+// A form that carries the operator's password is its writer's alone. Any other leaves the desk to whichever user of the
+// office starts there next, even in the middle of rating.
 void WriteParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off) {
-  files.Replace(PathOn(work_drive), FullForm(hand_off), Readers::Owner);
+  const Readers readers = hand_off.PasswordLine.empty() ? Readers::Office : Readers::Owner;
+  files.Replace(PathOn(work_drive), FullForm(hand_off), readers);
 }
 
 void WriteFreshParameterFile(const FileSystem& files, std::string_view work_drive, const HandOff& hand_off) {

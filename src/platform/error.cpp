@@ -5,9 +5,18 @@
 namespace qv {
 
 RunError::RunError(ErrorNumber number, std::string_view subject)
-    : std::runtime_error("error " + std::to_string(static_cast<int>(number)) + (subject.empty() ? "" : ": ") +
-                         std::string(subject)),
-      number_(number) {}
+    : RunError(number, subject, "error " + std::to_string(static_cast<int>(number))) {}
+
+RunError::RunError(ErrorNumber number, std::string_view subject, std::string_view explanation)
+    : std::runtime_error(std::string(explanation) + (subject.empty() ? "" : ": ") + std::string(subject)),
+      number_(number),
+      subject_(subject) {}
+
+RunError RunError::Refusal(std::string_view path) {
+  RunError refusal(ErrorNumber::AccessError, path, "Permission denied");
+  refusal.refusal_ = true;
+  return refusal;
+}
 
 DosError RunError::Dos() const {
   switch (number_) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -47,15 +48,25 @@ class RunError : public std::runtime_error {
  public:
   explicit RunError(ErrorNumber number, std::string_view subject = {});
 
+  // The system's refusal to let this user at a file or folder, which is not theirs to use. It is error 75, and says
+  // "Permission denied" and the path in plain words.
+  static RunError Refusal(std::string_view path);
+
   ErrorNumber Number() const { return number_; }
   DosError Dos() const;
+  bool IsRefusal() const { return refusal_; }
+  const std::string& Subject() const { return subject_; }
 
   // The stable number of the innermost step that was running; 0 outside any.
   int Step() const { return step_; }
   void NoteStep(int step) { step_ = step_ == 0 ? step : step_; }
 
  private:
+  RunError(ErrorNumber number, std::string_view subject, std::string_view explanation);
+
   ErrorNumber number_;
+  std::string subject_;
+  bool refusal_ = false;
   int step_ = 0;
 };
 

@@ -76,7 +76,7 @@ void File::WriteAt(std::int64_t offset, std::string_view bytes) {
 void File::Append(std::string_view bytes) {
   Announce(FileOperation::Write);
   Checked(name_, [&] { return lseek(descriptor_, 0, SEEK_END); });
-  if (!WriteWhole(descriptor_, bytes)) throw RunError(ErrorNumberOf(errno), name_);
+  if (!WriteWhole(descriptor_, bytes)) throw SystemError(errno, name_);
 }
 
 void File::Truncate(std::int64_t size) {
@@ -110,7 +110,7 @@ bool File::Lock(int command, std::int64_t offset, std::int64_t size) {
   if (RegionLock(descriptor_, command, F_WRLCK, offset, size)) return true;
   if (errno == EBADF && RegionLock(descriptor_, command, F_RDLCK, offset, size)) return true;
   if (errno == EAGAIN || errno == EACCES) return false;
-  throw RunError(ErrorNumberOf(errno), name_);
+  throw SystemError(errno, name_);
 }
 
 void File::Sync() {
@@ -123,7 +123,7 @@ void File::Close() {
   File closing = std::move(*this);  // Whatever happens next, this one is no longer open.
   closing.Announce(FileOperation::Close);
   if (close(std::exchange(closing.descriptor_, -1)) != 0 && errno != EINTR) {
-    throw RunError(ErrorNumberOf(errno), closing.name_);
+    throw SystemError(errno, closing.name_);
   }
 }
 

@@ -54,7 +54,7 @@ std::optional<struct stat> StatusOf(const std::string& host_path) {
   struct stat status = {};
   if (stat(host_path.c_str(), &status) == 0) return status;
   if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-  throw RunError(ErrorNumberOf(errno), host_path);
+  throw SystemError(errno, host_path);
 }
 
 // Whether a descriptor of this program, perhaps one that it inherited, holds the directory. Nothing when there is no
@@ -101,8 +101,8 @@ bool ForEachEntry(const std::string& host_directory, const std::function<void(st
   }
 }
 
-int OpenDescriptor(const std::string& host_path, int flags) {
-  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, OfficeFileMode); });
+int OpenDescriptor(const std::string& host_path, int flags, mode_t creation_mode = OfficeFileMode) {
+  return Uninterrupted([&] { return open(host_path.c_str(), flags | O_CLOEXEC | O_NOCTTY, creation_mode); });
 }
 
 int WritingFlags(OpenMode mode) {
@@ -211,6 +211,8 @@ std::string FileSystem::StoredAs(const std::string& host_directory, const std::s
 }
 
 void FileSystem::Fail(int system_error, const Place& place) const {
+  // A refusal names the path on this machine, which tells its user whose folder it is.
+  if (IsRefusal(system_error)) throw SystemError(system_error, OnHost(place));
   ErrorNumber number = ErrorNumberOf(system_error);
   if (system_error == ENOENT || system_error == ENOTDIR) {
     if (!IsHostDirectory(OnHost(place.Parent()))) {
@@ -229,7 +231,8 @@ File FileSystem::Open(std::string_view path, OpenMode mode, Sharing sharing) con
   if (place.Names.empty() || NamePart(path).find_first_not_of(' ') == std::string_view::npos) {
     throw RunError(ErrorNumber::BadFileName, path);
   }
-  return mode == OpenMode::Read ? OpenToRead(place, sharing) : OpenToWrite(place, OnHost(place), mode, sharing);
+  return mode == OpenMode::Read ? OpenToRead(place, sharing)
+                                : OpenToWrite(place, OnHost(place), mode, sharing, OfficeFileMode);
 }
 
 // Trying the usual spelling first saves a look at each name of the path, which counts in a search of every policy.
@@ -242,14 +245,15 @@ File FileSystem::OpenToRead(const Place& place, Sharing sharing) const {
   return Share(descriptor, place, false, sharing);
 }
 
-File FileSystem::OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const {
+File FileSystem::OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing,
+                             unsigned creation_mode) const {
   Announce(FileOperation::Open, place);
   bool writes = true;
   int descriptor = -1;
   if (mode != OpenMode::CreateNew && IsReadOnly(host_path)) {
     errno = EACCES;
   } else {
-    descriptor = OpenDescriptor(host_path, WritingFlags(mode));
+    descriptor = OpenDescriptor(host_path, WritingFlags(mode), creation_mode);
   }
   if (descriptor < 0 && mode == OpenMode::Random && (errno == EACCES || errno == EROFS)) {
     writes = false;
@@ -285,28 +289,49 @@ std::string FileSystem::ReadAll(std::string_view path) const { return Open(path,
 void FileSystem::Replace(std::string_view path, std::string_view bytes, Readers readers) const {
   const Place place = Locate(path);
   if (place.Names.empty()) throw RunError(ErrorNumber::BadFileName, path);
-  std::optional<unsigned> mode;
-  if (readers == Readers::Owner) mode = OwnerFileMode & ~CreationMask();
-  WriteBeside(place, bytes, mode, Target::Writable);
+  WriteBeside(place, bytes, (readers == Readers::Owner ? OwnerFileMode : OfficeFileMode) & ~CreationMask(),
+              Target::Writable);
 }
 
-// The draft's name is outside the 8.3 rules, so no listing or pattern ever meets one that a crash left behind. A mode
-// is set on the draft itself, which may be one that a killed run left behind with another.
-void FileSystem::WriteBeside(const Place& place, std::string_view bytes, std::optional<unsigned> mode,
-                             Target target) const {
-  const std::string draft_path = OnHost(place.Parent()) + "/." + place.Names.back() + ".new";
-  File draft = OpenToWrite(place, draft_path, OpenMode::Create, Sharing::DenyWrite);
+// The draft is made with the file's mode, so that nobody who may not read the file ever opens it, and under a name of
+// its own (see DraftName).
+void FileSystem::WriteBeside(const Place& place, std::string_view bytes, unsigned mode, Target target) const {
+  const std::string host_directory = OnHost(place.Parent());
+  std::string draft_path;
+  File draft;
+  while (!draft.IsOpen()) {
+    draft_path = host_directory + '/' + DraftName(place.Names.back());
+    try {
+      draft = OpenToWrite(place, draft_path, OpenMode::CreateNew, Sharing::DenyNone, mode);
+    } catch (const RunError& error) {
+      if (error.Number() != ErrorNumber::FileExists) throw;
+    }
+  }
   try {
-    if (mode && fchmod(draft.Descriptor(), *mode) != 0) Fail(errno, place);
+    // The umask may have taken bits that the copy of another's file is to keep; giving them back narrows nothing.
+    if ((mode & CreationMask()) != 0 && fchmod(draft.Descriptor(), mode) != 0) Fail(errno, place);
     draft.WriteAt(0, bytes);
     draft.Sync();
-    Move(place, draft_path, place, target);  // While nobody else can write to the draft.
+    Move(place, draft_path, place, target);
   } catch (const RunError&) {
     unlink(draft_path.c_str());
     throw;
   }
   draft.Close();
   SyncDirectory(place.Parent().Text());
+}
+
+int FileSystem::RemoveDrafts(std::string_view directory) const {
+  const Place place = Locate(directory);
+  const std::string host_directory = OnHost(place);
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(host_directory.c_str()), closedir);
+  if (!listing) Fail(errno, place);
+  int count = 0;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string name = static_cast<const char*>(entry->d_name);
+    if (IsDraftName(name) && unlinkat(dirfd(listing.get()), name.c_str(), 0) == 0) ++count;
+  }
+  return count;
 }
 
 bool FileSystem::Exists(std::string_view file) const {

@@ -73,6 +73,9 @@ class FileSystem {
   void Remove(std::string_view file) const;
   bool RemoveIfPresent(std::string_view file) const;
   int RemoveMatching(std::string_view pattern) const;  // How many there were.
+  // Removes the drafts that killed writes left in the directory, and tells how many. Only for a directory in which
+  // nothing else can be writing meanwhile, such as a desk's work drive while a program holds the desk.
+  int RemoveDrafts(std::string_view directory) const;
 
   void Rename(std::string_view from, std::string_view to) const;      // Error 58 when the target exists.
   void RenameOver(std::string_view from, std::string_view to) const;  // Atomic; on disk when it returns.
@@ -119,13 +122,15 @@ class FileSystem {
   std::string StoredAs(const std::string& host_directory, const std::string& name) const;
   [[noreturn]] void Fail(int system_error, const Place& place) const;
   File OpenToRead(const Place& place, Sharing sharing) const;
-  File OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing) const;
+  // A file that is made gets the mode less the umask.
+  File OpenToWrite(const Place& place, const std::string& host_path, OpenMode mode, Sharing sharing,
+                   unsigned creation_mode) const;
   File Share(int descriptor, const Place& place, bool writes, Sharing sharing) const;
   std::vector<std::string> List(std::string_view pattern, bool directories) const;
   // What a move may find where it goes.
   enum class Target { Absent, Writable, Any };
   void Move(const Place& from, const std::string& host_from, const Place& to, Target target) const;
-  void WriteBeside(const Place& place, std::string_view bytes, std::optional<unsigned> mode, Target target) const;
+  void WriteBeside(const Place& place, std::string_view bytes, unsigned mode, Target target) const;
   void Announce(FileOperation operation, const Place& place) const;
 
   std::string root_;

@@ -21,6 +21,7 @@ auto Reporting(Work work) {
   try {
     return work();
   } catch (const fs::filesystem_error& error) {
+    if (error.code() == std::errc::permission_denied) throw RunError::Refusal(error.path1().string());
     const bool missing = error.code() == std::errc::no_such_file_or_directory;
     throw RunError(missing ? ErrorNumber::PathNotFound : ErrorNumber::AccessError, error.path1().string());
   }
@@ -61,7 +62,7 @@ void MakeHostFolder(const std::string& folder) {
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
     if (mkdir(made.c_str(), OfficeDirectoryMode) != 0 && errno != EEXIST) {
-      throw RunError(ErrorNumberOf(errno), made.string());
+      throw SystemError(errno, made.string());
     }
   }
   if (!Reporting([&] { return fs::is_directory(folder); })) throw RunError(ErrorNumber::PathNotFound, folder);
@@ -77,10 +78,14 @@ std::string ExecutableFolder() {
 
 void ReplaceLink(const std::string& link, const std::string& target) {
   Reporting([&] {
-    const std::string temporary = link + ".new";
-    fs::remove(temporary);
+    const fs::path temporary = fs::path(link).parent_path() / DraftName(fs::path(link).filename().string());
     fs::create_symlink(target, temporary);
-    fs::rename(temporary, link);
+    std::error_code failure;
+    fs::rename(temporary, link, failure);
+    if (!failure) return;
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw fs::filesystem_error("rename", temporary, link, failure);
   });
 }
 
@@ -88,7 +93,9 @@ std::map<std::string, std::string> ListLinks(const std::string& folder) {
   return Reporting([&] {
     std::map<std::string, std::string> links;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      if (entry.is_symlink()) links[entry.path().filename()] = fs::read_symlink(entry.path());
+      if (entry.is_symlink() && !IsDraftName(entry.path().filename().string())) {
+        links[entry.path().filename()] = fs::read_symlink(entry.path());
+      }
     }
     return links;
   });

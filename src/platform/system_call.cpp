@@ -1,9 +1,18 @@
 #include "platform/system_call.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <ctime>
+
 namespace qv {
+namespace {
+
+constexpr std::string_view DraftEnding = ".new";
+
+}  // namespace
 
 ErrorNumber ErrorNumberOf(int system_error) {
   switch (system_error) {
@@ -45,6 +54,27 @@ ErrorNumber ErrorNumberOf(int system_error) {
       return ErrorNumber::DiskFailure;
   }
 }
+
+bool IsRefusal(int system_error) { return system_error == EACCES || system_error == EPERM; }
+
+RunError SystemError(int system_error, std::string_view subject) {
+  if (IsRefusal(system_error)) return RunError::Refusal(subject);
+  return RunError(ErrorNumberOf(system_error), subject);
+}
+
+std::string DraftName(std::string_view name) {
+  constexpr std::string_view Digits = "0123456789abcdef";
+  // Another draft of the same name, unlikely as it is, makes the write try another.
+  std::uint32_t bits = 0;
+  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+    bits = static_cast<std::uint32_t>(getpid()) ^ static_cast<std::uint32_t>(clock());
+  }
+  std::string name_of_draft = '.' + std::string(name) + '.';
+  for (int count = 0; count < 8; ++count, bits >>= 4) name_of_draft += Digits[bits & 0xF];
+  return name_of_draft.append(DraftEnding);
+}
+
+bool IsDraftName(std::string_view name) { return name.starts_with('.') && name.ends_with(DraftEnding); }
 
 mode_t CreationMask() {
   const mode_t mask = umask(0);

@@ -13,6 +13,7 @@ constexpr int Grey = 7;
 constexpr int White = 15;
 
 std::string_view Explanation(const RunError& error) {
+  if (error.IsRefusal()) return "Permission denied";
   if (error.Number() == ErrorNumber::AccessError && error.Step() == WorkDriveStep) return "Quorvanta not initialized";
   if (error.Number() == ErrorNumber::DiskFull) return "Disk full";
   if (error.Number() == ErrorNumber::DiskFailure) return "Disk failure";
@@ -54,6 +55,7 @@ void ErrorBox::Show(const RunError& error) const {
                 PrintedNumber(static_cast<int>(error.Number())) + "/" + PrintedNumber(error.Step()));
   screen_.Print(Color::Normal, "\n\n");
   console.PrintLine(Explanation(error));
+  if (error.IsRefusal()) console.PrintLine(error.Subject());
   console.Print("\nPress Return to Continue");
 
   // A function key types several characters, none of which is meant for the screen that follows.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/hand_off.h"
@@ -20,6 +21,9 @@
 #include "shell/transaction.h"
 
 namespace qv::shell {
+
+// For a work drive whose hand-off file, and with it the name, was lost.
+inline constexpr std::string_view DefaultDelayedPrintFile = "QV.PRT";
 
 struct UtilityEntry {
   std::string Program;  // A file name, and perhaps a blank and its arguments.

@@ -10,9 +10,6 @@
 namespace qv::shell {
 namespace {
 
-// For a work drive whose hand-off file, and with it the name, was lost.
-constexpr std::string_view DefaultDelayedPrintFile = "QV.PRT";
-
 // What broke `work` off, if anything did. A program start and a deliberate end are no breakdowns, and pass.
 std::exception_ptr BreakdownOf(const std::function<void()>& work) {
   try {

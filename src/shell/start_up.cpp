@@ -24,6 +24,10 @@ namespace {
 // What every release of the shell's program name begins with.
 constexpr std::string_view OwnNamePrefix = "TAL";
 
+constexpr std::string_view LeftByAnotherUser =
+    R"(\2Another user left this desk in the middle of a program.\ \2What they were doing is theirs alone,)"
+    R"(\ \2so this desk starts afresh.)";
+
 void ReadInstallation(Shell& shell) {
   const FileSystem& files = shell.Machine.Files;
   const std::string work_drive = RequireWorkDrive(shell.Machine.Environment);
@@ -38,13 +42,26 @@ void ReadInstallation(Shell& shell) {
       shell.Errors.WithRetry(Step::ReadInstallationRecord, [&] { return ReadInstallationRecord(files, work); });
 }
 
-// Tells whether the file holds a password, which is never kept in memory.
-bool ReadHandOff(Shell& shell) {
+enum class HandOffFound {
+  Plain,
+  Password,  // Which is never kept in memory.
+  Private,   // Another user's run, cut off while the form held their password, left what only they may read.
+};
+
+// A private form is left unread, and the shell starts afresh: that run's place is its user's alone, and what it
+// worked on is stored. Nothing is written until this shell holds the desk.
+HandOffFound ReadHandOff(Shell& shell) {
   shell.ReachedHandOff = true;
-  AtStep(Step::ReadHandOff,
-         [&] { ReadParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, shell.HandOff); });
+  try {
+    AtStep(Step::ReadHandOff,
+           [&] { ReadParameterFile(shell.Machine.Files, shell.Installation.Drives.Work, shell.HandOff); });
+  } catch (const RunError& error) {
+    if (!error.IsRefusal()) throw;
+    shell.HandOff = {.DelayedPrintFile = std::string(DefaultDelayedPrintFile)};
+    return HandOffFound::Private;
+  }
   shell.HandOff.DataFileNames = {};
-  return !std::exchange(shell.HandOff.PasswordLine, "").empty();
+  return std::exchange(shell.HandOff.PasswordLine, "").empty() ? HandOffFound::Plain : HandOffFound::Password;
 }
 
 void ReadRevisionList(Shell& shell) {
@@ -112,7 +129,7 @@ void ReopenPolicy(Shell& shell) {
 
 void StartUpSequence(Shell& shell) {
   ReadInstallation(shell);
-  const bool password_on_disk = ReadHandOff(shell);
+  const HandOffFound found = ReadHandOff(shell);
   CheckLossCostLogin(shell, shell.HandOff.OperatorId);
   ReadRevisionList(shell);
   ReadUtilityLists(shell);
@@ -121,7 +138,8 @@ void StartUpSequence(Shell& shell) {
     shell.HandOff.Flags.Set(Mode::Exit);
     return;
   }
-  if (password_on_disk) WriteHandOff(shell);
+  if (found != HandOffFound::Plain) WriteHandOff(shell);
+  if (found == HandOffFound::Private) Tell(shell.Screen, LeftByAnotherUser);
   // Beyond the steps of a start: what this desk's killed programs left goes.
   ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
 

@@ -108,21 +108,18 @@ std::map<std::string, std::string> Modes(const std::filesystem::path& root) {
   return modes;
 }
 
-// Those that are not the office's group's alone (a read-only file is 440), or the hand-off file's writer's as
-// `hand_off` says.
-std::vector<std::string> NotTheOfficesAlone(const std::map<std::string, std::string>& modes, const char* hand_off) {
+// Those that are not the office's group's alone (a read-only file is 440).
+std::vector<std::string> NotTheOfficesAlone(const std::map<std::string, std::string>& modes) {
   std::vector<std::string> others;
   for (const auto& [path, mode] : modes) {
-    const bool right = path.ends_with('/') ? mode == "770"
-                       : path == "W/QVP"   ? mode == hand_off
-                                           : mode == "660" || mode == "440";
+    const bool right = path.ends_with('/') ? mode == "770" : mode == "660" || mode == "440";
     if (!right) others.push_back(path + ' ' + mode);
   }
   return others;
 }
 
 // Under a umask that takes nothing away, so that the modes are those that the programs ask for. While another program
-// runs, the hand-off file is in its full form.
+// runs, the hand-off file is in its full form, which holds no password here.
 TEST(ShellSession, WhatTheOfficeWritesIsItsGroupsAlone) {
   const Umask umask(0);
   Office office;
@@ -139,9 +136,9 @@ TEST(ShellSession, WhatTheOfficeWritesIsItsGroupsAlone) {
   ASSERT_EQ(clerk.ExitStatus(), 0);
   const auto afterwards = Modes(office.Root());
 
-  EXPECT_THAT(NotTheOfficesAlone(while_away, "600"), IsEmpty());
+  EXPECT_THAT(NotTheOfficesAlone(while_away), IsEmpty());
   EXPECT_TRUE(while_away.contains("S/000011.LOK/"));  // The policy's lock.
-  EXPECT_THAT(NotTheOfficesAlone(afterwards, "660"), IsEmpty());
+  EXPECT_THAT(NotTheOfficesAlone(afterwards), IsEmpty());
   for (const char* path : {"W/QVP", "W/QVLOG", "S/QVDF", "S/KLTREQ", "P/POLICIES/RGN00001", "tables/", "C/QV.LOK/"}) {
     EXPECT_TRUE(afterwards.contains(path)) << path;
   }

@@ -1,8 +1,6 @@
 #include "platform/file_system.h"
 
 #include <gmock/gmock.h>
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "platform/dos_path.h"
 #include "platform/host_files.h"
 #include "support/file_modes.h"
+#include "support/office_users.h"
 #include "support/run_errors.h"
 #include "support/test_machine.h"
 
@@ -219,6 +218,10 @@ TEST(MadeFiles, KeepTheirModesWhenReplaced) {
   std::ofstream(files.Root() + "/W/.QVP.new") << "from a fresh form";
   files.Replace("W:QVP", "full once more", Readers::Owner);
   EXPECT_EQ(mode_of("W/QVP"), "600");
+  std::ofstream(files.Root() + "/W/.QVP.new") << "from a full form";
+  std::filesystem::permissions(files.Root() + "/W/.QVP.new", std::filesystem::perms(0600));
+  files.Replace("W:QVP", "fresh", Readers::Office);
+  EXPECT_EQ(mode_of("W/QVP"), "660");
 
   files.SetAttributes("CATALOG", ReadOnlyAttribute);
   EXPECT_EQ(mode_of("C/CATALOG"), "440");
@@ -232,46 +235,66 @@ TEST(MadeFiles, KeepTheirModesWhenReplaced) {
 }
 
 // The mark is a file's mode, which only its owner may change; another user of the office gets a copy of their own in
-// its place. It takes root to be two users.
+// its place.
 TEST(MadeFiles, AnotherUserOfTheOfficeMovesTheReadOnlyMarkToo) {
-  if (geteuid() != 0) GTEST_SKIP() << "Only root can act as two users.";
-  constexpr uid_t Owner = 64001;
-  constexpr uid_t Colleague = 64002;
-  constexpr gid_t Office = 64100;
+  if (!CanActAsOthers()) GTEST_SKIP() << "Only root can act as two users.";
   const Umask umask(007);
   TestMachine machine;
   const FileSystem& files = machine.Files;
   const std::string counter = files.HostPath("W:COUNTER");
   machine.WriteFile("W:COUNTER", "41");
   files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
-  ASSERT_EQ(chmod(files.Root().c_str(), 0755) | chown(files.HostPath("W:").c_str(), Owner, Office) |
-                chmod(files.HostPath("W:").c_str(), 02770) | chown(counter.c_str(), Owner, Office),
-            0);
+  ShareWithOffice(files.HostPath("W:"));
+  ASSERT_EQ(chown(counter.c_str(), FirstClerk.Id, OfficeGroup), 0);
 
-  const pid_t colleague = fork();
-  if (colleague == 0) {
-    const gid_t groups[] = {Office};
-    int status = 1;
-    try {
-      if (setgroups(1, groups) == 0 && setgid(Office) == 0 && setuid(Colleague) == 0) {
-        files.SetAttributes("W:COUNTER", 0);
-        files.Open("W:COUNTER", OpenMode::Update).WriteAt(0, "42");
-        files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
-        status = 0;
-      }
-    } catch (const RunError&) {
-    }
-    _exit(status);
-  }
-  int status = -1;
-  ASSERT_EQ(waitpid(colleague, &status, 0), colleague);
-  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(RunAs(SecondClerk, [&] {
+    files.SetAttributes("W:COUNTER", 0);
+    files.Open("W:COUNTER", OpenMode::Update).WriteAt(0, "42");
+    files.SetAttributes("W:COUNTER", ReadOnlyAttribute);
+  }));
   EXPECT_EQ(machine.ReadFile("W:COUNTER"), "42");
   struct stat made = {};
   ASSERT_EQ(stat(counter.c_str(), &made), 0);
-  EXPECT_EQ(made.st_uid, Colleague);
-  EXPECT_EQ(made.st_gid, Office);
+  EXPECT_EQ(made.st_uid, SecondClerk.Id);
+  EXPECT_EQ(made.st_gid, OfficeGroup);
   EXPECT_EQ(ModeOf(counter), "440");
+}
+
+// A write of the hand-off file for its writer's eyes only is killed before its rename. Neither another user's write
+// nor the same user's next one finds the draft in its way, and the next takes the mode that it asks for.
+TEST(MadeFiles, ADraftThatAKilledWriteLeftStandsInNobodysWay) {
+  if (!CanActAsOthers()) GTEST_SKIP() << "Only root can act as two users.";
+  const Umask umask(007);
+  TestMachine machine;
+  FileSystem& files = machine.Files;
+  ShareWithOffice(files.HostPath("W:"));
+  const auto drafts = [&] { return std::filesystem::directory_iterator(files.HostPath("W:")); };
+
+  ASSERT_TRUE(RunAs(FirstClerk, [&] {
+    files.Watch([](FileOperation operation, std::string_view) {
+      if (operation == FileOperation::Rename) _exit(0);
+    });
+    files.Replace("W:QVP", "full form with a password", Readers::Owner);
+  }));
+  ASSERT_EQ(std::distance(drafts(), {}), 1);
+  EXPECT_EQ(ModeOf(drafts()->path()), "600");
+
+  EXPECT_TRUE(RunAs(SecondClerk, [&] { files.Replace("W:QVP", "fresh form"); }));
+  EXPECT_EQ(machine.ReadFile("W:QVP"), "fresh form");
+  EXPECT_TRUE(RunAs(FirstClerk, [&] { files.Replace("W:QVP", "exit form"); }));
+  EXPECT_EQ(machine.ReadFile("W:QVP"), "exit form");
+  EXPECT_EQ(ModeOf(files.HostPath("W:QVP")), "660");
+}
+
+TEST(MadeFiles, DraftsThatKilledWritesLeftAreRemovedOnRequest) {
+  TestMachine machine;
+  const FileSystem& files = machine.Files;
+  machine.WriteFile("W:QVP", "whole");
+  for (const char* draft : {"/W/.QVP.new", "/W/.QVP.0a1b2c3d.new"}) std::ofstream(files.Root() + draft) << "cut off";
+  EXPECT_EQ(files.RemoveDrafts("W:"), 2);
+  EXPECT_THAT(files.ListFiles("W:"), ElementsAre("QVP"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.HostPath("W:")), {}), 1);
+  EXPECT_EQ(files.RemoveDrafts("W:"), 0);
 }
 
 TEST(Paths, AreJoinedWithOneSeparator) {

@@ -159,7 +159,7 @@ TEST_F(PolicyFile, EveryFieldIsWrittenToItsPlaceInOneWrite) {
   for (std::size_t index = 0; index < FullRecords.size(); ++index) {
     EXPECT_EQ(written.substr(128 * index, 128), FullRecords[index]) << "record " << Types(written)[index];
   }
-  EXPECT_EQ(writes, 2);  // The draft is emptied, then written in one go.
+  EXPECT_EQ(writes, 1);  // The draft is new, and written in one go.
 }
 
 TEST_F(PolicyFile, EveryFieldIsReadBack) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -65,8 +66,8 @@ void Office::UseNetwork() { Set("network", "yes"); }
 
 void Office::SetVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
 
-void Office::Install(const std::vector<std::string>& passwords) {
-  Operator installer(StartCommand({"--install", folder_ / "tables"}));
+void Office::Install(const std::vector<std::string>& passwords, const Desk& desk) {
+  Operator installer(StartCommand({"--install", folder_ / "tables"}, desk));
   for (const std::string& password : passwords) {
     installer.Answer("Password", password);
     installer.Answer("again", password);
@@ -75,6 +76,8 @@ void Office::Install(const std::vector<std::string>& passwords) {
     throw std::runtime_error("The installation failed:\n" + installer.Screen().Text());
   }
 }
+
+void Office::ShareThroughGroup() { ShareWithOffice(Root()); }
 
 Operator Office::Start(const std::vector<std::string>& arguments, const Desk& desk) {
   InstallOnce();
@@ -89,7 +92,9 @@ Operator Office::StartShell(const Desk& desk) {
 
 Operator Office::StartWithoutHost(std::string_view program, const Desk& desk) {
   InstallOnce();
-  return Operator({{ProgramFolder / program}, StartCommand({}, desk).Environment});
+  Launch launch = StartCommand({}, desk);
+  launch.Arguments = {ProgramFolder / program};
+  return Operator(std::move(launch));
 }
 
 Launch Office::StartCommand(const std::vector<std::string>& arguments, const Desk& desk) const {
@@ -97,6 +102,7 @@ Launch Office::StartCommand(const std::vector<std::string>& arguments, const Des
   launch.Arguments.insert(launch.Arguments.end(), arguments.begin(), arguments.end());
   launch.Environment.emplace("QVD", std::string{desk.WorkDrive, ':'});
   if (!desk.User.empty()) launch.Environment.emplace("QVU", desk.User);
+  launch.Account = desk.Account;
   return launch;
 }
 
@@ -135,11 +141,13 @@ std::string Office::Printed() const {
 }
 
 fs::path Office::TablePath(std::string_view table_file) const {
-  return (fs::exists(Root()) ? Root() : folder_) / "tables" / table_file;
+  return (IsInstalled() ? Root() : folder_) / "tables" / table_file;
 }
 
+bool Office::IsInstalled() const { return fs::exists(Root()) && !fs::is_empty(Root()); }
+
 void Office::InstallOnce() {
-  if (!fs::exists(Root())) Install();
+  if (!IsInstalled()) Install();
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,8 @@ class Office {
  public:
   struct Desk {
     char WorkDrive = 'W';
-    std::string User = "FRONT";  // The name on this desk's locks, in QVU. Empty leaves QVU unset.
+    std::string User = "FRONT";            // The name on this desk's locks, in QVU. Empty leaves QVU unset.
+    std::optional<UnixUser> Account = {};  // Who sits there; none, the test's own user.
   };
   static const Desk FrontDesk;
   static const Desk BackDesk;
@@ -39,7 +41,9 @@ class Office {
 
   // Installs, typing these passwords when the installer asks. Without a call, the installation is
   // made when first needed.
-  void Install(const std::vector<std::string>& passwords = {});
+  void Install(const std::vector<std::string>& passwords = {}, const Desk& desk = FrontDesk);
+  // Gives the installation's folder, before it is made, to the office's group, as the README tells.
+  void ShareThroughGroup();
 
   // Runs the start command with these arguments: Start({"GALPER01", "?"}).
   Operator Start(const std::vector<std::string>& arguments, const Desk& desk = FrontDesk);
@@ -66,6 +70,7 @@ class Office {
 
  private:
   std::filesystem::path TablePath(std::string_view table_file) const;
+  bool IsInstalled() const;
   void InstallOnce();
 
   TemporaryFolder scratch_;

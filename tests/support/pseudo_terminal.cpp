@@ -57,6 +57,7 @@ pid_t StartOn(int master, Launch launch) {
     setsid();
     ioctl(slave, TIOCSCTTY, 0);
     for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, standard);
+    if (launch.Account && !BecomeUser(*launch.Account)) _exit(126);
     execve(arguments[0], arguments.data(), environment.data());
     perror(arguments[0]);
     _exit(127);

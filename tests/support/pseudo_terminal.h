@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/office_users.h"
 #include "support/snapshot.h"
 
 struct VTerm;
@@ -21,6 +22,7 @@ struct Launch {
   std::map<std::string, std::string> Environment = {};
   int Rows = 25;
   int Columns = 80;
+  std::optional<UnixUser> Account = {};  // Whom it runs as; none, the test's own.
 };
 
 // A program on a terminal of its own. Whatever still runs there is killed with the terminal.
