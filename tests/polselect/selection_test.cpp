@@ -150,7 +150,7 @@ TEST_F(Utility, SelectsByEachCriterionAndBySeveral) {
 TEST_F(Utility, WritesTheSelectFileByPosition) {
   Store({"Acme", "GL-7", "I", "NY", "04/01/95", 1.5F, "P1", "12207"});
   Select({.InForce = {Criterion::Status}, .BeginningAge = 365, .Status = 4});
-  const std::string file = machine_.ReadFile("S:GALPER01.001");
+  const std::string file = machine_.ReadFile("W:GALPER01.001");
   ASSERT_EQ(file.size(), 12 * 128);
   // 2.0 is 40000000 and 365.0 is 43B68000.
   EXPECT_EQ(file.substr(0, 51),
@@ -390,7 +390,7 @@ TEST_F(Utility, DeletesOnlyWhatIsUnchangedAndFree) {
   EXPECT_EQ(Outcomes(), "-*LD");
   EXPECT_EQ(PoliciesOn("S:"), "BC");
   EXPECT_THAT(files_.ListDirectories("S:"), ElementsAre("000030.LOK"));
-  EXPECT_THAT(files_.ListFiles("S:GALPER01.*"), IsEmpty());
+  EXPECT_THAT(files_.ListFiles("W:GALPER01.*"), IsEmpty());
 }
 
 TEST(Calendar, CountsLeapDays) {
