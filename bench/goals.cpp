@@ -75,7 +75,8 @@ void GoalReporter::PrintGoals() {
   PrintGoal("An experience modification to its screen", time["ExperienceCalculation"], 0, 0, 20);
   PrintGoal("Search 30,000 policies without index", time["SearchWithoutIndex"], time["ReadTheCatalog"], 3, 0);
   PrintGoal("A page of an indexed search of them", time["IndexedPage"], 0, 0, 5);
-  PrintGoal("Select from 30,000 policies", time["Select"], time["ReadEveryPolicy"], 2, 0);
+  PrintGoal("Select from 30,000 policies, locking off", time["SelectAlone"], time["ReadEveryPolicy"], 2, 0);
+  PrintGoal("The same with locking on", time["SelectWithLocking"], time["ReadEveryPolicy"], 2, 0);
   for (const auto& [program, peak] : megabytes_) {
     std::printf("Peak memory of %-31s %8.1f MB  (goal %g MB)  %s\n", program.c_str(), peak, MostMegabytes,
                 peak < MostMegabytes ? "met" : "SHORT");

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "goals.h"
@@ -23,11 +24,10 @@ std::string InventedName(Random& random) {
   return name;
 }
 
-// The catalog is on S with its index, and on A without. It is one desk's, as the goals are: with locking on, each
-// policy's lock is made and removed as the selection tests it, which is the file system's work and not ours.
+// The catalog is on S with its index, and on A without.
 struct BusyOffice : Office {
-  BusyOffice() {
-    Set("network", "no");
+  explicit BusyOffice(std::string_view network) {
+    Set("network", network);
     Install();
     const FileSystem files(Root());
     Catalog catalog(files, "S:");
@@ -46,8 +46,15 @@ struct BusyOffice : Office {
   }
 };
 
+// One desk's, without locks.
 Office& TheOffice() {
-  static BusyOffice office;
+  static BusyOffice office("no");
+  return office;
+}
+
+// As the sample ships: every policy is locked while a desk works on it.
+Office& TheSharedOffice() {
+  static BusyOffice office("yes");
   return office;
 }
 
@@ -90,8 +97,8 @@ void ReadEveryPolicy(benchmark::State& state) {
 QUORVANTA_BENCHMARK(ReadEveryPolicy, 3);
 
 // On the real program: every policy is selected, and the select file written.
-void Select(benchmark::State& state) {
-  Operator clerk = TheOffice().Start({"GALPER01"});
+void Select(benchmark::State& state, Office& office) {
+  Operator clerk = office.Start({"GALPER01"});
   const auto ask_for_all = [&] {
     if (HoldsText(clerk.Screen(), "Total policies selected: 30000")) {
       clerk.Press(Return);
@@ -104,7 +111,12 @@ void Select(benchmark::State& state) {
   clerk.See("Total policies selected: 30000");
   CountPeakMemory(state, "GALPER01");
 }
-QUORVANTA_BENCHMARK(Select, 3);
+
+void SelectAlone(benchmark::State& state) { Select(state, TheOffice()); }
+QUORVANTA_BENCHMARK(SelectAlone, 3);
+
+void SelectWithLocking(benchmark::State& state) { Select(state, TheSharedOffice()); }
+QUORVANTA_BENCHMARK(SelectWithLocking, 3);
 
 }  // namespace
 }  // namespace qv::bench

@@ -1,5 +1,7 @@
 #include "polselect/search.h"
 
+#include <set>
+
 #include "common/number_text.h"
 #include "common/text.h"
 #include "polselect/criteria_entry.h"
@@ -12,6 +14,10 @@ namespace {
 
 // The counts are drawn every so many entries, not after each, so that drawing them does not slow a large search.
 constexpr int EntriesBetweenCounts = 1000;
+
+// The policy locks are listed afresh every so many entries: a look at each policy's own lock would add a third to the
+// time that reading the policies takes.
+constexpr int EntriesBetweenLockLists = 256;
 
 void ShowCounts(Console& console, const SelectHeaderRecord& counts, int locked) {
   console.Locate(10, 1);
@@ -69,13 +75,17 @@ Selection SearchPolicies(Session& session, const SelectionCriteria& criteria) {
   const PolicyTest test(selection.Header(), session.Statuses);
   const SourceSystem source(session.Machine, session.Installation);
   int locked = 0;
+  std::set<std::string, std::less<>> locks;
   source.CatalogFileAccess([&](const PolicyDirectoryRecord& entry) {
-    if (selection.Header().Processed % EntriesBetweenCounts == 0) ShowCounts(console, selection.Header(), locked);
+    const int processed = selection.Header().Processed;
+    if (processed % EntriesBetweenCounts == 0) ShowCounts(console, selection.Header(), locked);
+    if (processed % EntriesBetweenLockLists == 0) locks = source.ListPolicyLocks();
     selection.CountProcessed();
     const std::optional<std::string> directory = source.SetSourceArea(entry);
     if (!directory) return;
-    const EntryLock lock = source.LockCatalogEntry(entry);
-    if (!IsOurs(lock.Result)) {
+    // Its lock is looked at, not taken: should a desk take it meanwhile, its save writes beside and renames, so the
+    // policy still reads whole.
+    if (source.IsHeldByAnother(entry, locks)) {
       ++locked;
     } else if (const auto policy =
                    test.PolicyMatchesCriteria(entry, [&] { return source.LeadingBytes(entry, *directory); })) {

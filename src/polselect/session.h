@@ -78,7 +78,8 @@ struct Session {
   bool ReportsErrors = false;
 
   const std::string& CatalogDirectory() const { return Installation.Drives.System; }
-  std::string SelectFile() const { return CatalogDirectory() + "GALPER01.001"; }
+  // On the desk's own work drive rather than beside the catalog, so that a desk works only on what it selected.
+  std::string SelectFile() const { return Installation.Drives.Work + "GALPER01.001"; }
   bool StartedByShell() const { return HandOff.RunMode > RunMode::None; }
 };
 

@@ -1,5 +1,6 @@
 #include "polselect/source_system.h"
 
+#include <algorithm>
 #include <set>
 
 #include "common/layout.h"
@@ -61,10 +62,26 @@ std::optional<std::string> SourceSystem::SetSourceArea(const PolicyDirectoryReco
 
 EntryLock SourceSystem::LockCatalogEntry(const PolicyDirectoryRecord& entry) const {
   if (!usable_areas_.at(entry.StorageArea).Locked) return {};
-  const LockEntry lock =
-      PolicyLock(installation_.Drives.System, entry.StorageId, entry.StorageArea, installation_.Options.LockMode);
+  const LockEntry lock = LockOf(entry);
   const LockResult result = ClaimLockDir(machine_, lock);
   return {result, result == LockResult::Taken ? LockGuard(machine_, lock) : LockGuard()};
+}
+
+std::set<std::string, std::less<>> SourceSystem::ListPolicyLocks() const {
+  if (std::ranges::none_of(usable_areas_, [](const auto& area) { return area.second.Locked; })) return {};
+  const std::vector<std::string> names = machine_.Files.ListDirectories(installation_.Drives.System + "*.LOK");
+  return {names.begin(), names.end()};
+}
+
+bool SourceSystem::IsHeldByAnother(const PolicyDirectoryRecord& entry,
+                                   const std::set<std::string, std::less<>>& listed) const {
+  if (!usable_areas_.at(entry.StorageArea).Locked) return false;
+  const LockEntry lock = LockOf(entry);
+  return listed.contains(lock.Name) && FindLockHolder(machine_, lock) == LockHolder::Another;
+}
+
+LockEntry SourceSystem::LockOf(const PolicyDirectoryRecord& entry) const {
+  return PolicyLock(installation_.Drives.System, entry.StorageId, entry.StorageArea, installation_.Options.LockMode);
 }
 
 std::string SourceSystem::LeadingBytes(const PolicyDirectoryRecord& entry, const std::string& directory) const {

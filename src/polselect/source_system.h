@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/installation.h"
@@ -31,6 +32,12 @@ class SourceSystem {
 
   EntryLock LockCatalogEntry(const PolicyDirectoryRecord& entry) const;
 
+  // The names of the policy locks that stand in the catalog directory now; none where no area locks its policies.
+  std::set<std::string, std::less<>> ListPolicyLocks() const;
+
+  // Whether another user holds the entry's lock, seen without taking it. Only a lock among those listed is looked at.
+  bool IsHeldByAnother(const PolicyDirectoryRecord& entry, const std::set<std::string, std::less<>>& listed) const;
+
   // The start of the entry's policy file in that directory; empty when there is none.
   std::string LeadingBytes(const PolicyDirectoryRecord& entry, const std::string& directory) const;
 
@@ -39,6 +46,8 @@ class SourceSystem {
     std::string AreaPath;
     bool Locked = false;  // Its policies are locked while somebody works on them.
   };
+
+  LockEntry LockOf(const PolicyDirectoryRecord& entry) const;
 
   const Machine& machine_;
   const Installation& installation_;

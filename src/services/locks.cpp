@@ -121,6 +121,13 @@ LockResult ClaimLockDir(const Machine& machine, const LockEntry& lock) {
   return LockResult::Refused;
 }
 
+LockHolder FindLockHolder(const Machine& machine, const LockEntry& lock) {
+  const FileSystem& files = machine.Files;
+  if (!files.IsDirectory(lock.Path())) return LockHolder::Nobody;
+  if (GetFileAttr(files, OwnerPath(machine, lock)) != NoAttributes) return LockHolder::Us;
+  return StaysOwnerless(files, lock) ? LockHolder::Nobody : LockHolder::Another;
+}
+
 LockResult CreateLockDir(const Machine& machine, const LockEntry& lock) {
   switch (MakeDir(machine.Files, OwnerPath(machine, lock))) {
     case DosError::None:

@@ -42,6 +42,12 @@ LockResult TakeLockDir(const Machine& machine, const LockEntry& lock);
 // two directories. Nobody could ever get that one back.
 LockResult ClaimLockDir(const Machine& machine, const LockEntry& lock);
 
+enum class LockHolder { Nobody, Us, Another };
+
+// Who holds the lock, found by looking at it, without making or removing anything. A lock that stays without an
+// owner is nobody's: a program was cut off between its two directories.
+LockHolder FindLockHolder(const Machine& machine, const LockEntry& lock);
+
 // Registers this user in a standing directory, beside any others. Refused: that directory is missing.
 LockResult CreateLockDir(const Machine& machine, const LockEntry& lock);
 

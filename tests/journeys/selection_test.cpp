@@ -122,6 +122,44 @@ TEST(SelectionUtility, MovesOnlyWhatItCouldCopy) {
   }
 }
 
+// Two desks select at once, with locking on as the sample ships: each desk's delete and listing are of its own.
+TEST(SelectionUtility, ADeskWorksOnlyOnWhatItSelected) {
+  Office office;
+  {
+    Operator clerk = office.StartShell();
+    SavePolicy(clerk, {.Insured = "Jersey Diner", .State = "New Jersey"});
+    for (const char* name : {"Acme", "Busy"}) SavePolicy(clerk, {.Insured = name});
+    clerk.Press(F2);
+  }
+  Operator front = office.Start({"GALPER01"});
+  front.Choose("Select Policies");
+  front.Choose("Rating State");
+  front.Press("*  5 - Rating State", F2);
+  front.Choose("NJ");
+  front.Press("Total policies selected: 1", Return);
+  front.Choose("No");
+  Operator back = office.Start({"GALPER01"}, Office::BackDesk);
+  SelectAll(back);
+
+  front.Choose("Delete the Selected");
+  front.See("wish to Delete");
+  EXPECT_THAT(front.Screen(), Shows("Matching Rating State NJ"));
+  EXPECT_THAT(front.Screen(), Shows("Total Selected     1"));
+  ConfirmAndPrint(front, "wish to Delete");
+  front.Press(F2);
+  EXPECT_THAT(office.Printed(), ContainsRegex("\nD00001 Jersey Diner"));
+  EXPECT_THAT(office.Printed(), Not(HasSubstr("Acme")));
+  EXPECT_THAT(office.List("P:\\POLICIES"), ElementsAre("RGN00002", "RGN00003"));
+
+  back.Choose("Print the Selected");
+  back.Choose("Print to Printer");
+  back.Press(F2);
+  const std::string printed = office.Printed();
+  const std::string listing = printed.substr(printed.find("Processing Complete"));  // After the delete's.
+  EXPECT_THAT(listing, HasSubstr("Total Selected     3"));
+  EXPECT_THAT(listing, ContainsRegex("\n 00001 Jersey Diner.*\n 00002 Acme.*\n 00003 Busy"));
+}
+
 TEST(SelectionUtility, DeletesFromTheShellOnlyWithTheRight) {
   Office office;
   office.UseNetwork();

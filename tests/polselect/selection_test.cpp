@@ -150,7 +150,7 @@ TEST_F(Utility, SelectsByEachCriterionAndBySeveral) {
 TEST_F(Utility, WritesTheSelectFileByPosition) {
   Store({"Acme", "GL-7", "I", "NY", "04/01/95", 1.5F, "P1", "12207"});
   Select({.InForce = {Criterion::Status}, .BeginningAge = 365, .Status = 4});
-  const std::string file = machine_.ReadFile("S:GALPER01.001");
+  const std::string file = machine_.ReadFile("W:GALPER01.001");
   ASSERT_EQ(file.size(), 12 * 128);
   // 2.0 is 40000000 and 365.0 is 43B68000.
   EXPECT_EQ(file.substr(0, 51),
@@ -390,7 +390,29 @@ TEST_F(Utility, DeletesOnlyWhatIsUnchangedAndFree) {
   EXPECT_EQ(Outcomes(), "-*LD");
   EXPECT_EQ(PoliciesOn("S:"), "BC");
   EXPECT_THAT(files_.ListDirectories("S:"), ElementsAre("000030.LOK"));
-  EXPECT_THAT(files_.ListFiles("S:GALPER01.*"), IsEmpty());
+  EXPECT_THAT(files_.ListFiles("W:GALPER01.*"), IsEmpty());
+}
+
+TEST_F(Utility, SearchesWithoutTakingLocksAndCountsWhatAnotherHolds) {
+  UseLocks();
+  for (const char* name : {"Free", "Held", "Ours", "Left"}) Store({name});
+  // Held by another desk, and left without an owner by a program that was cut off.
+  for (const char* lock : {"S:000020.LOK", "S:000020.LOK\\BACK", "S:000040.LOK"})
+    ASSERT_EQ(files_.MakeDirectory(lock), DosError::None);
+  ASSERT_EQ(TakeLockDir(machine_, PolicyLock("S:", "00003", 0, 3)), LockResult::Taken);
+  int lock_changes = 0;
+  files_.Watch([&](FileOperation operation, std::string_view /*name*/) {
+    if (operation == FileOperation::MakeDirectory || operation == FileOperation::RemoveDirectory) ++lock_changes;
+  });
+  const Selection selection = SearchPolicies(session_, {});
+  files_.Watch({});
+
+  std::string names;
+  for (int index = 0; index < selection.Count(); ++index) names += TrimRight(selection[index].InsuredName) + ' ';
+  EXPECT_EQ(names, "Free Ours Left ");
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr("Policies Locked.. 1\n"));
+  EXPECT_EQ(lock_changes, 0);
+  EXPECT_THAT(files_.ListDirectories("S:"), ElementsAre("000020.LOK", "000030.LOK", "000040.LOK"));
 }
 
 TEST(Calendar, CountsLeapDays) {
