@@ -51,8 +51,9 @@ bool ReleaseDeskLocks(const Machine& machine, const Installation& installation, 
            for (const std::string& name : machine.Files.ListDirectories(JoinPath(catalog_directory, "*.LOK"))) {
              const LockEntry lock{JoinPath(catalog_directory, ""), name, installation.Options.LockMode};
              if (!IsPolicyLockName(name) || CompareNoCase(lock.Path(), kept) == 0) continue;
-             // Another owner's lock is refused, and so stays as it is.
-             if (IsOurs(TakeLockDir(machine, lock))) ReleaseLockDir(machine, lock);
+             // Another owner's lock is refused, and so stays as it is. One without an owner, which a desk cut off
+             // between the two directories leaves, goes to whoever asks for it.
+             if (IsOurs(ClaimLockDir(machine, lock))) ReleaseLockDir(machine, lock);
            }
          }) == DosError::None;
 }
@@ -94,12 +95,14 @@ void ClearDeskLeavings(const Machine& machine, const Installation& installation,
 void NoteLockDirectory(const Machine& machine, const Installation& installation, std::string_view catalog_directory) {
   if (!installation.Options.UsesLocks()) return;
   const FileSystem& files = machine.Files;
+  // As it is reached now, since a drive's current directory is not kept from one start to the next.
+  const std::string directory = files.FullPath(catalog_directory);
   std::vector<std::string> directories = NotedDirectories(files, installation);
-  if (CompareNoCase(catalog_directory, installation.Drives.System) == 0 || IsListed(directories, catalog_directory)) {
+  if (CompareNoCase(directory, files.FullPath(installation.Drives.System)) == 0 || IsListed(directories, directory)) {
     return;
   }
   std::string list;
-  directories.emplace_back(catalog_directory);
+  directories.push_back(directory);
   for (const std::string& directory : directories) list += TextLine(directory);
   files.Replace(ListPath(installation), list);
 }

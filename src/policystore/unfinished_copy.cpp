@@ -38,7 +38,9 @@ StoredPolicy ReadNote(TextInput note) {
   return policy;
 }
 
-void Note(const Machine& machine, const Installation& installation, std::string_view note, const StoredPolicy& policy) {
+// The area as it is reached now, which need not be so at the next start: a drive's current directory is not kept.
+void Note(const Machine& machine, const Installation& installation, std::string_view note, StoredPolicy policy) {
+  policy.Directory = machine.Files.FullPath(policy.Directory);
   machine.Files.Replace(NotePath(installation, note), NoteOf(policy));
 }
 

@@ -63,10 +63,13 @@ TEST_F(DeskLeavings, FreeOnlyThisDesksLocksButThatOfThePolicyItResumes) {
     ASSERT_EQ(TakeLockDir(machine_, lock), LockResult::Taken);
   ASSERT_EQ(TakeLockDir(back_, theirs), LockResult::Taken);
   ASSERT_EQ(TakeLockDir(machine_, registration), LockResult::Taken);
+  const LockEntry ownerless = Lock("C:", "00006");  // Cut off between its two directories.
+  ASSERT_EQ(machine_.Files.MakeDirectory(ownerless.Path()), DosError::None);
 
   Clear({.StorageId = "00002", .ActionCode = ActionCode::RateCoverage, .StorageArea = 1});
   EXPECT_FALSE(Stands(ours));
   EXPECT_FALSE(Stands(beside_copy));
+  EXPECT_FALSE(Stands(ownerless));
   EXPECT_TRUE(Stands(resumed));
   EXPECT_TRUE(Stands(theirs));
   EXPECT_TRUE(Stands(unnoted));
