@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/checked.h"
 #include "common/text.h"
 #include "common/text_input.h"
 #include "common/text_line.h"
@@ -37,9 +38,8 @@ bool IsListed(const std::vector<std::string>& directories, std::string_view dire
 // A storage ID and the number of an area: only these are a policy's. The others beside a catalog, the users'
 // registration among them where the lock drive is the catalog's, are left to the code that made them.
 bool IsPolicyLockName(std::string_view name) {
-  const std::string stem = Left(name, static_cast<int>(name.size()) - 4);
-  return ToUpper(Right(name, 4)) == ".LOK" && IsStorageId(Left(stem, StorageIdLength)) &&
-         stem.size() > StorageIdLength &&
+  const std::string stem = Left(name, Length(name) - 4);
+  return ToUpper(Right(name, 4)) == ".LOK" && Length(stem) > StorageIdLength &&
          std::ranges::all_of(stem, [](char code) { return code >= '0' && code <= '9'; });
 }
 
@@ -97,10 +97,9 @@ void NoteLockDirectory(const Machine& machine, const Installation& installation,
   const FileSystem& files = machine.Files;
   // As it is reached now, since a drive's current directory is not kept from one start to the next.
   const std::string directory = files.FullPath(catalog_directory);
+  if (CompareNoCase(directory, files.FullPath(installation.Drives.System)) == 0) return;
   std::vector<std::string> directories = NotedDirectories(files, installation);
-  if (CompareNoCase(directory, files.FullPath(installation.Drives.System)) == 0 || IsListed(directories, directory)) {
-    return;
-  }
+  if (IsListed(directories, directory)) return;
   std::string list;
   directories.push_back(directory);
   for (const std::string& directory : directories) list += TextLine(directory);
