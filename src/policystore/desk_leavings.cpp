@@ -102,7 +102,7 @@ void NoteLockDirectory(const Machine& machine, const Installation& installation,
   if (IsListed(directories, directory)) return;
   std::string list;
   directories.push_back(directory);
-  for (const std::string& directory : directories) list += TextLine(directory);
+  for (const std::string& listed : directories) list += TextLine(listed);
   files.Replace(ListPath(installation), list);
 }
 
