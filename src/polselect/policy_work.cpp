@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 #include "common/text.h"
+#include "policystore/desk_leavings.h"
 #include "policystore/policy_transfer.h"
 #include "policystore/storage_areas.h"
 #include "policystore/storage_ids.h"
@@ -67,6 +68,7 @@ void EnterCopy(const Session& session, const std::string& destination, const Pol
 PackResult StoreCopy(Session& session, const PolicyDirectoryRecord& entry, const std::string& source_directory,
                      const std::string& destination, const StorageArea& area, SelectRecord& listed) {
   const InstallOptions& options = session.Installation.Options;
+  NoteLockDirectory(session.Machine, session.Installation, destination);
   const ClaimedId claimed = ClaimStorageId(session.Machine, options, destination, area, entry.StorageId,
                                            [&](auto) { return RandomStorageId(session.Random); });
   listed.StorageId = claimed.StorageId;
@@ -104,12 +106,13 @@ Outcome CopyPolicy(Session& session, const PolicyDirectoryRecord& entry, const s
 }
 
 void DeletePolicy(Session& session, const PolicyDirectoryRecord& entry, const std::string& directory, int& bad_slots) {
-  // Opened before any file goes, so that a catalog that cannot be written stops the delete with the policy whole.
+  const Machine& machine = session.Machine;
+  // Opened before anything goes, so that a catalog that cannot be written stops the delete with the policy whole.
   Catalog catalog = OpenCatalog(session, session.CatalogDirectory(), OpenMode::Update, Step::OpenCatalog);
-  if (const DosError error = DeletePolicyFiles(session.Machine.Files, directory, entry.StorageId);
-      error != DosError::None) {
-    throw RunError(error == DosError::AccessDenied ? ErrorNumber::AccessError : ErrorNumber::DiskFailure, directory);
-  }
+  // The slot goes before the files, so that it never names a missing file; the note clears at the next start the
+  // files that a delete cut off in between leaves.
+  NoteUnfinishedDelete(machine, session.Installation,
+                       {session.CatalogDirectory(), directory, {entry.StorageId, entry.StorageArea}});
   const std::int32_t slot = entry.Place().Slot;
   // A slot that holds another policy counts as a bad number: that policy keeps its slot.
   if (slot > 0 && catalog.ReadEntry(slot).StorageId == entry.StorageId) {
@@ -119,6 +122,10 @@ void DeletePolicy(Session& session, const PolicyDirectoryRecord& entry, const st
     session.Screen.Console().PrintLine("\r\r" + PrintedNumber(++bad_slots) + "Bad QVDF record number(s)" +
                                        PrintedNumber(entry.Mark) + "... recovering...");
   }
+  if (const DosError error = DeletePolicyFiles(machine.Files, directory, entry.StorageId); error != DosError::None) {
+    throw RunError(error == DosError::AccessDenied ? ErrorNumber::AccessError : ErrorNumber::DiskFailure, directory);
+  }
+  ForgetUnfinishedDelete(machine, session.Installation);
 }
 
 }  // namespace qv::polselect

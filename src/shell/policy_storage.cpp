@@ -6,6 +6,7 @@
 #include "common/dates.h"
 #include "policystore/request_queue.h"
 #include "policystore/storage_ids.h"
+#include "policystore/unfinished_copy.h"
 #include "services/dos_calls.h"
 #include "services/operator_check.h"
 #include "services/packed_policy.h"
@@ -149,6 +150,8 @@ void SavePolicyAndCatalog(Shell& shell) {
     catalog.WriteCatalogEntry(EntryMode::Update, policy.Place, columns);
   }
   catalog.Close();
+  // From its first save on, a new policy is a policy like any other.
+  if (entry.Mark == PolicyDirectoryRecord::PlaceholderMark) ForgetUnsavedPolicy(shell.Machine, shell.Installation);
 }
 
 void CopyOpenPolicy(Shell& shell) {
@@ -159,6 +162,7 @@ void CopyOpenPolicy(Shell& shell) {
 void DiscardNewPolicy(Shell& shell) {
   const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
   DeleteSavedPolicy(shell, policy, LoggedOpenPolicy(shell.HandOff, shell.Policy.Texts));
+  ForgetUnsavedPolicy(shell.Machine, shell.Installation);
   ReleasePolicyLock(shell);
 }
 

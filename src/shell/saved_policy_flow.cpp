@@ -8,6 +8,7 @@
 #include "common/layout.h"
 #include "common/text.h"
 #include "platform/dos_path.h"
+#include "policystore/desk_leavings.h"
 #include "policystore/storage_ids.h"
 #include "services/dos_calls.h"
 #include "services/policy_files.h"
@@ -31,6 +32,7 @@ constexpr int MostSlotsWithoutSearch = 10;
 std::optional<LockGuard> LockSavedPolicy(Shell& shell, const StoredPolicy& policy) {
   if (!LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory)) return LockGuard();
   const LockEntry lock = LockOf(shell.Installation.Options, policy);
+  NoteLockDirectory(shell.Machine, shell.Installation, policy.CatalogDirectory);
   // Freed whatever the network mode: a lock left behind would keep the policy busy on every other desk for good.
   if (IsOurs(ClaimLockDir(shell.Machine, lock))) return LockGuard(shell.Machine, lock);
   RefusePolicy(shell.Screen, "is busy");

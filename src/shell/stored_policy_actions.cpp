@@ -4,6 +4,7 @@
 
 #include "common/number_text.h"
 #include "common/text.h"
+#include "policystore/desk_leavings.h"
 #include "policystore/policy_transfer.h"
 #include "policystore/storage_ids.h"
 #include "policystore/unfinished_copy.h"
@@ -49,6 +50,7 @@ std::optional<ClaimedId> ClaimIdInArea(Shell& shell, Purpose purpose, std::strin
     Refuse(shell.Screen, R"(\3\y Storage Disk Full\ \2Please use a new disk)");
     return std::nullopt;
   }
+  NoteLockDirectory(shell.Machine, shell.Installation, catalog_directory);
   return ClaimStorageId(
       shell.Machine, shell.Installation.Options, catalog_directory, area, std::move(first),
       [&](std::string_view taken) { return NextStorageId(shell, purpose, catalog_directory, taken); });
@@ -104,6 +106,7 @@ std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catal
   std::optional<ClaimedId> claimed = ClaimIdInArea(shell, Purpose::NewPolicy, catalog_directory, area, "");
   if (!claimed) return std::nullopt;
   PolicyPlace place{claimed->StorageId, area.Number};
+  NoteUnsavedPolicy(shell.Machine, shell.Installation, {std::string(catalog_directory), area.Path, place});
   place.Slot = EnterInCatalog(shell, catalog_directory, EntryMode::NewPolicy, place);
   return Reservation{place, std::move(claimed->Lock)};
 }
@@ -135,15 +138,9 @@ bool TransferOpenPolicy(Shell& shell, std::string_view from, std::string_view to
 
 void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPolicy& logged) {
   const PolicyPlace& place = policy.Place;
-  // An entry whose storage ID is damaged has no files that we could name, but it can still leave the catalog.
-  const DosError error = IsStorageId(place.StorageId)
-                             ? DeletePolicyFiles(shell.Machine.Files, policy.Directory, place.StorageId)
-                             : DosError::None;
-  // Files that outlive their slot would join the next policy given this storage ID, so the slot waits for them.
-  if (error != DosError::None) {
-    Refuse(shell.Screen, R"(\3\y could not be Deleted.  Error Code)" + SignedText(static_cast<int>(error)));
-    return;
-  }
+  // The slot goes before the files, not after them: then no slot ever names a missing file, and what a delete that is
+  // cut off leaves, files that no list shows, the note clears at the next start.
+  NoteUnfinishedDelete(shell.Machine, shell.Installation, policy);
 
   // Where policies are not locked, somebody else may have freed the slot already, and even filled it again.
   Catalog catalog = OpenPolicyDirectory(shell, policy.CatalogDirectory);
@@ -152,6 +149,17 @@ void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPol
     if (entry.IsInUse() && entry.Place().StorageId == place.StorageId) catalog.Remove(place.Slot);
   }
   catalog.Close();
+
+  // An entry whose storage ID is damaged has no files that we could name, but it can still leave the catalog.
+  const DosError error = IsStorageId(place.StorageId)
+                             ? DeletePolicyFiles(shell.Machine.Files, policy.Directory, place.StorageId)
+                             : DosError::None;
+  // The files that stay are listed nowhere, and the note stays for the next start to remove them.
+  if (error != DosError::None) {
+    Refuse(shell.Screen, R"(\3\y could not be Deleted.  Error Code)" + SignedText(static_cast<int>(error)));
+    return;
+  }
+  ForgetUnfinishedDelete(shell.Machine, shell.Installation);
   LogEvent(shell, events::PolicyDeleted(logged));
 }
 

@@ -32,6 +32,7 @@ constexpr const char* PolicyList = "Select Policy";
 struct Keystroke {
   std::string Prompt;
   std::string Keys;
+  std::string Item = "";  // Chosen from the menu in place of the keys.
 };
 
 struct Job {
@@ -95,22 +96,27 @@ void StockTransferDrive(Office& /*office*/, Operator& clerk) {
   clerk.Press("Drive to Copy From", Return);
 }
 
-void SelectAcmeAndBirch(Office& /*office*/, Operator& clerk) {
-  clerk.Choose("Select Policies");
-  clerk.Choose("Inception Date");
-  clerk.Press(F2);
-  clerk.Press("Beginning Inception Date", "010197");
-  clerk.Press("Cutoff Inception Date", "123197");
-  clerk.Press("Total policies selected: 2", Return);
-  clerk.Choose("No");
-  clerk.Choose("Move the Selected");
-  clerk.Answer("Drive to Move", "A:");
+// Then copies, moves or deletes them, a copy going to A:.
+auto SelectingAcmeAndBirch(std::string action) {
+  return [action](Office& /*office*/, Operator& clerk) {
+    clerk.Choose("Select Policies");
+    clerk.Choose("Inception Date");
+    clerk.Press(F2);
+    clerk.Press("Beginning Inception Date", "010197");
+    clerk.Press("Cutoff Inception Date", "123197");
+    clerk.Press("Total policies selected: 2", Return);
+    clerk.Choose("No");
+    clerk.Choose(action + " the Selected");
+    if (action != "Delete") clerk.Answer("Drive to " + action, "A:");
+  };
 }
 
 std::vector<Job> Jobs() {
   const Keystroke first_line{PolicyList, "1"};
   const Keystroke leave{PolicyMenu, F2};
   const Keystroke print{"Print to Printer", "2"};
+  const Keystroke copy{"wish to Copy", "1"};
+  const Keystroke remove{"wish to Delete", "1"};
   return {
       {.Name = "Save", .Approach = BeginNumbering, .Keystrokes = {{"Issue", "2"}}, .LastScreen = PolicyMenu},
       {.Name = "PutBackPacked", .Approach = ChangeAcmeIn(Area), .Keystrokes = {leave}, .LastScreen = SavedPolicyMenu},
@@ -147,13 +153,46 @@ std::vector<Job> Jobs() {
        .Approach = Choosing("Delete Policy"),
        .Keystrokes = {first_line},
        .LastScreen = PolicyList},
+      {.Name = "BulkCopy",
+       .Program = "GALPER01",
+       .OpensNoPolicy = true,
+       .Approach = SelectingAcmeAndBirch("Copy"),
+       .Keystrokes = {copy, print},
+       .LastScreen = "Select Policies",
+       .Printed = {"C00001", "C00002"}},
       {.Name = "BulkMove",
        .Program = "GALPER01",
        .OpensNoPolicy = true,
-       .Approach = SelectAcmeAndBirch,
-       .Keystrokes = {{"wish to Copy", "1"}, print, {"wish to Delete", "1"}, print},
+       .Approach = SelectingAcmeAndBirch("Move"),
+       .Keystrokes = {copy, print, remove, print},
        .LastScreen = "Select Policies",
        .Printed = {"D00001", "D00002"}},
+      {.Name = "BulkDelete",
+       .Program = "GALPER01",
+       .OpensNoPolicy = true,
+       .Approach = SelectingAcmeAndBirch("Delete"),
+       .Keystrokes = {remove, print},
+       .LastScreen = "Select Policies",
+       .Printed = {"D00001", "D00002"}},
+      // From its storage ID to its first save.
+      {.Name = "NewPolicy",
+       .Approach = [](Office& /*office*/, Operator& clerk) { clerk.Press(Return); },
+       .Keystrokes = {{"Login Operator", "", "New Policy"},
+                      {"Name and Address", "Dogwood" + std::string(Return)},
+                      {"Street", F2},
+                      {"Search Key for Producer", F2},
+                      {"New York", "", "New York"},
+                      {"Example Mutual", "", "Example Mutual"},
+                      {"Monoline", "", "Monoline"},
+                      {"Inception Date", "040197"},
+                      {"1 Year", "", "1 Year"},
+                      {"Submission Date", Return},
+                      {"spent on policy", Return},
+                      {"New Quote", "", "New Quote"},
+                      {"Information to Change", F2},
+                      {"Select Coverage", F2},
+                      {"Policy Totals Option", F2}},
+       .LastScreen = PolicyMenu},
   };
 }
 
@@ -189,7 +228,7 @@ Holdings HoldingsOf(const Office& office) {
   const FileSystem files(office.Root());
   Holdings holdings;
   for (const auto& [catalog, directory] : Catalogs) {
-    for (const char* insured : {"Acme", "Birch", "Cedar"}) {
+    for (const char* insured : {"Acme", "Birch", "Cedar", "Dogwood"}) {
       std::string key = catalog + insured;
       for (const std::string& entry : SearchCatalog(files, catalog, {.InsuredName = insured}, 1, 10).Records) {
         holdings[key] = FilesOf(files, directory, entry);
@@ -212,6 +251,39 @@ std::vector<std::string> UnlistedPolicyFiles(const Office& office) {
   return unlisted;
 }
 
+// What work that was cut off may leave behind, and the next start must not: the policy files that no list shows, the
+// policy locks, the placeholders of new policies never saved, and the entries of any other policy whose file is gone.
+struct Leftovers {
+  std::vector<std::string> Unlisted;
+  std::vector<std::string> Locks;
+  std::vector<std::string> BlankEntries;
+  std::vector<std::string> DanglingSlots;
+};
+
+Leftovers LeftoversIn(const Office& office) {
+  const FileSystem files(office.Root());
+  Leftovers left{.Unlisted = UnlistedPolicyFiles(office)};
+  for (const auto& [catalog, directory] : Catalogs) {
+    for (const std::string& lock : files.ListDirectories(catalog + "*.LOK")) left.Locks.push_back(catalog + lock);
+    if (!files.Exists(CatalogPath(catalog))) continue;
+    const std::string slots = files.ReadAll(CatalogPath(catalog));
+    for (std::size_t at = 0; at + PolicyDirectoryRecord::Size <= slots.size(); at += PolicyDirectoryRecord::Size) {
+      const auto entry = Decode<PolicyDirectoryRecord>(slots.substr(at, PolicyDirectoryRecord::Size));
+      if (!entry.IsInUse() || files.Exists(directory + PolicyFileName(entry.StorageId))) continue;
+      const bool blank = entry.Mark == PolicyDirectoryRecord::PlaceholderMark;
+      (blank ? left.BlankEntries : left.DanglingSlots).push_back(catalog + entry.StorageId);
+    }
+  }
+  return left;
+}
+
+void ExpectNoLeftovers(const Leftovers& left) {
+  EXPECT_THAT(left.Unlisted, testing::IsEmpty()) << "left where no list shows them";
+  EXPECT_THAT(left.Locks, testing::IsEmpty()) << "left locked";
+  EXPECT_THAT(left.BlankEntries, testing::IsEmpty()) << "listed but never saved";
+  EXPECT_THAT(left.DanglingSlots, testing::IsEmpty()) << "listed without their policy file";
+}
+
 bool HasWhole(const Holdings& holdings, const std::string& key) {
   return holdings.contains(key) && !holdings.at(key).empty();
 }
@@ -224,7 +296,6 @@ void ExpectOldOrNew(const Holdings& now, const Holdings& before, const Holdings&
   }
   for (const auto& [key, files] : now) {
     ASSERT_TRUE(before.contains(key) || after.contains(key)) << key << " has appeared";
-    if (files.empty() && !after.contains(key)) continue;  // A deletion that has yet to free the slot.
     const FileContents& old_files = (before.contains(key) ? before : after).at(key);
     const FileContents& new_files = (after.contains(key) ? after : before).at(key);
     ASSERT_EQ(files.size(), new_files.size()) << key << " is listed, but not all there";
@@ -271,16 +342,7 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
   }
 
   std::vector<TracedCall> CallsSoFar() const { return ReadTrace(Log(), office_.Root()); }
-  std::vector<std::string> Unlisted() const { return UnlistedPolicyFiles(office_); }
-  std::vector<std::string> PolicyLocks() const {
-    std::vector<std::string> locks;
-    for (const auto& [catalog, directory] : Catalogs) {
-      for (const std::string& lock : FileSystem(office_.Root()).ListDirectories(catalog + "*.LOK")) {
-        locks.push_back(catalog + lock);
-      }
-    }
-    return locks;
-  }
+  Leftovers Left() const { return LeftoversIn(office_); }
 
   Operator Approach(const Launch& launch) {
     CopyTree(Pristine(), office_.Root());
@@ -292,9 +354,13 @@ class NothingIsLost : public testing::TestWithParam<std::tuple<Job, Fault>> {
   // Goes on for as long as the program lets it. True when all that the operator saw says that the job is done.
   bool Perform(Operator clerk) {
     bool smooth = true;
-    for (const auto& [prompt, keys] : job_.Keystrokes) {
+    for (const auto& [prompt, keys, item] : job_.Keystrokes) {
       if (clerk.HasEnded() || !HoldsText(clerk.Screen(), prompt)) break;
-      clerk.Press(keys);
+      if (item.empty()) {
+        clerk.Press(keys);
+      } else {
+        clerk.Choose(item);
+      }
       if (AcknowledgeMessages(clerk)) smooth = false;
     }
     at_rest_ = clerk.HasEnded() || HoldsText(clerk.Screen(), job_.LastScreen);
@@ -366,7 +432,8 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
   ASSERT_TRUE(Perform(Approach(TracedLaunch())));
   const std::vector<TracedCall> all = CallsSoFar();
   const Holdings after = Recover();
-  ASSERT_THAT(Unlisted(), testing::IsEmpty());
+  ExpectNoLeftovers(Left());
+  if (HasFailure()) return;
 
   const std::vector<TracedCall> calls = CallsToFail({all.begin() + std::ssize(approach), all.end()}, fault_);
   ASSERT_FALSE(calls.empty());
@@ -378,13 +445,13 @@ TEST_P(NothingIsLost, WhicheverOperationFails) {
     // A lock left behind would keep its policy busy on every other desk. A killed program keeps its locks, and so
     // does a release that the fault strikes.
     if (job_.OpensNoPolicy && at_rest_ && fault_ != Fault::Kill && !Contains(call.Line, ".LOK")) {
-      EXPECT_THAT(PolicyLocks(), testing::IsEmpty()) << "left locked";
+      EXPECT_THAT(Left().Locks, testing::IsEmpty()) << "left locked";
     }
 
     Holdings now;
     ASSERT_NO_THROW(now = Recover());  // Or the report would not say at which call.
     ExpectOldOrNew(now, before, after);
-    EXPECT_THAT(Unlisted(), testing::IsEmpty()) << "left where no list shows them";
+    ExpectNoLeftovers(Left());
     EXPECT_TRUE(!looked_done || now == after) << "a failure was shown as success";
     if (HasFailure()) return;
   }

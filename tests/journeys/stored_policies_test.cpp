@@ -1,6 +1,8 @@
 // Stored policies: finding, pulling, putting back, copying and deleting them, alone and with a colleague.
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "common/layout.h"
 #include "common/text.h"
 #include "policystore/policy_file.h"
@@ -299,6 +301,43 @@ TEST(StoredPolicies, ADiskWithoutRoomTakesNoPolicyAndKeepsNoLock) {
   clerk.Press("Policy Storage Disk Full", Return);
   EXPECT_THAT(office.List("A:"), IsEmpty());
   EXPECT_THAT(PolicyLocks(office), IsEmpty());
+}
+
+// Killed, or cut off by the terminal's closing, after a new policy is given its storage ID and slot and before its
+// first save: the desk's next start takes its place back, so that no list offers it and no lock keeps it.
+TEST(StoredPolicies, ANewPolicyCutOffBeforeItsFirstSaveLeavesNothingBehind) {
+  for (const bool hang_up : {false, true}) {
+    SCOPED_TRACE(hang_up ? "hung up" : "killed");
+    Office office;
+    office.UseNetwork();
+    {
+      Operator clerk = office.StartShell();
+      StorePolicy(clerk, {.Insured = "Acme"});
+      clerk.Choose("New Policy");
+      clerk.Answer("Name and Address", "Birch");
+      ASSERT_THAT(PolicyLocks(office), ElementsAre("000021.LOK"));
+      if (hang_up) {
+        clerk.HangUp();
+      } else {
+        clerk.Signal(SIGKILL);
+      }
+      EXPECT_NE(clerk.ExitStatus(), 0);
+    }
+
+    Operator clerk = office.StartShell();
+    EXPECT_THAT(PolicyLocks(office), IsEmpty());
+    clerk.Choose("Saved Policy");
+    clerk.Choose("Pull Policy");
+    EXPECT_THAT(Listed(clerk), ElementsAre("Acme 00001"));
+    clerk.Press("Select Policy", F2);
+
+    // Another desk lists what this one does, and stores a policy of its own beside it.
+    Operator colleague = office.StartShell(Office::BackDesk);
+    StorePolicy(colleague, {.Insured = "Cedar"});
+    colleague.Choose("Saved Policy");
+    colleague.Choose("Pull Policy");
+    EXPECT_THAT(Listed(colleague), ElementsAre("Acme 00001", "Cedar 00003"));
+  }
 }
 
 }  // namespace
