@@ -64,6 +64,8 @@ void ClearDeskLeavings(const Machine& machine, const Installation& installation,
   // Read before the notes go, since a copy's note names the catalog that it went to.
   const std::vector<std::string> noted = NotedDirectories(machine.Files, installation);
 
+  // A draft that a killed write left on the desk's own drive is nobody's now: no other program of the desk is at work.
+  DosResult([&] { machine.Files.RemoveDrafts(installation.Drives.Work); });
   // A copy or a delete cut off in the middle would leave files that no list shows.
   ClearUnfinishedCopy(machine, installation);
   // A new policy cut off before its first save would stay listed without a file, and its storage ID taken.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "policystore/catalog.h"
@@ -133,6 +134,15 @@ TEST_F(DeskLeavings, LeaveANewPolicyAloneWhileAnotherDeskHoldsItsStorageId) {
   ASSERT_EQ(ReleaseLockDir(back_, Lock("C:", "00007")), ReleaseResult::Released);
   Clear();
   EXPECT_FALSE(Lists("00007"));
+}
+
+TEST_F(DeskLeavings, RemoveTheDraftsThatKilledWritesLeftOnTheWorkDrive) {
+  machine_.WriteFile("W:QVP", "the hand-off file");
+  const std::string draft = machine_.Files.HostPath("W:") + "/.QVP.0a1b2c3d.new";
+  std::ofstream(draft) << "cut off";
+  Clear();
+  EXPECT_FALSE(std::filesystem::exists(draft));
+  EXPECT_TRUE(machine_.Files.Exists("W:QVP"));
 }
 
 }  // namespace
