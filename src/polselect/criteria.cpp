@@ -26,6 +26,7 @@ StatusList::StatusList(const InstallationRecord& installation) {
 }
 
 int StatusList::IndexOf(std::string_view code) const {
+  // Only a whole code counts: three characters that straddle two neighbours in the list name no status.
   const auto found = std::ranges::find(codes_, code);
   return found == codes_.end() ? 0 : static_cast<int>(found - codes_.begin());
 }

@@ -89,7 +89,8 @@ std::string SourceSystem::LeadingBytes(const PolicyDirectoryRecord& entry, const
     const File file = machine_.Files.Open(directory + PolicyFileName(entry.StorageId), OpenMode::Read);
     return file.ReadAt(0, PolicyTest::LeadingBytes);
   } catch (const RunError& error) {
-    if (error.Number() == ErrorNumber::FileNotFound) return {};
+    // A file whose directory has gone meanwhile is as missing as one that was never there.
+    if (error.Number() == ErrorNumber::FileNotFound || error.Number() == ErrorNumber::PathNotFound) return {};
     throw;
   }
 }

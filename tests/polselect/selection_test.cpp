@@ -346,6 +346,25 @@ TEST_F(Utility, WorksOnEachPolicyInItsOwnArea) {
   EXPECT_EQ(SearchPolicies(session_, {}).Count(), 0);
 }
 
+TEST_F(Utility, PassesOverThePoliciesOfAnAreaThatGoesDuringTheSearch) {
+  ASSERT_EQ(files_.MakeDirectory("S:ONE"), DosError::None);
+  ListAreas("S:", {{1, "S:\\ONE", AreaStatus::ReadWrite}});
+  Store({.Name = "A", .Area = 1, .Directory = "S:ONE\\"});
+  Store({.Name = "B"});
+  // The area is there when the search begins, and gone by the time it reaches the policy.
+  files_.Watch([&, gone = false](FileOperation operation, std::string_view name) mutable {
+    if (gone || operation != FileOperation::Open || !name.ends_with("QVDF")) return;
+    gone = true;
+    files_.Remove("S:ONE\\RGN00001");
+    ASSERT_EQ(files_.RemoveDirectory("S:ONE"), DosError::None);
+  });
+  const Selection selection = SearchPolicies(session_, {});
+  files_.Watch({});
+  ASSERT_EQ(selection.Count(), 1);
+  EXPECT_EQ(TrimRight(selection[0].InsuredName), "B");
+  EXPECT_EQ(selection.Header().Processed, 2);
+}
+
 TEST_F(Utility, FreesOnlyASlotThatIsThePolicysOwn) {
   for (const char* name : {"A", "B", "C", "D"}) Store({name, name});
   File catalog = files_.Open("S:QVDF", OpenMode::Update);
