@@ -35,7 +35,9 @@ float CurrentValue(const FieldRow& field, const Variable& variable, const Questi
   if (!IsNumber(field.Kind) || !variable.IsNumber() || field.Flags.Has(FieldFlag::HideValue)) return 0;
   const bool range_checked = field.Flags.Has(FieldFlag::RangeCheck);
   float value = std::isfinite(variable.Number()) ? variable.Number() : 0;
-  if (field.Kind != FieldKind::Single && !range_checked && value < 0) value += WordRange;  // Read unsigned.
+  // A word is read unsigned, but a range field keeps its sign: a negative value within the limits would otherwise show
+  // as nothing, and an answer of 0 would leave it standing.
+  if (field.Kind != FieldKind::Single && !range_checked && value < 0) value += WordRange;
   if (field.Kind == FieldKind::ZeroBased) value += 1;
   if (range_checked) return WithinLimits(value, question) ? value : 0;
   return field.Count != 0 && value > static_cast<float>(std::abs(field.Count)) ? 0 : value;
@@ -49,6 +51,7 @@ bool TakesLine(const FieldRow& field, const Question& question) {
   return std::abs(field.Count) > LargestDigit;
 }
 
+// A single refuses what it cannot hold, which would be stored as infinity.
 bool IsAcceptable(double number, const FieldRow& field, const Question& question) {
   const double largest = field.Kind == FieldKind::Single ? static_cast<double>(std::numeric_limits<float>::max())
                                                          : std::numeric_limits<std::int16_t>::max();
@@ -110,7 +113,7 @@ class Screen::Asking {
   void Run() {
     Show();
     changed_ = false;
-    while (Ask() == Verdict::Reject) {
+    while (Ask() == Verdict::Reject) {  // All that was typed goes, even where the answer was cut or trimmed shorter.
       console_.Overwrite(place_.Row, place_.Column, Blanks(std::max(Length(answer_), typed_width_) + 2));
     }
   }
@@ -194,7 +197,7 @@ class Screen::Asking {
   }
 
   std::string Edit(std::string& text, bool one_key) {
-    const bool limited = field_.Kind == FieldKind::Text && field_.Count != 0;
+    const bool limited = field_.Kind == FieldKind::Text && field_.Count != 0;  // A number's count is its largest value.
     EditRequest request{.Text = text,
                         .Row = place_.Row,
                         .Column = TextColumn(),
@@ -240,6 +243,7 @@ class Screen::Asking {
 
   Verdict TakeNumber() {
     if (std::abs(current_) > Negligible) {
+      // Return on a value shown to seven digits keeps the value, not its rounding.
       const bool as_shown = !shown_.empty() && TrimRight(answer_) == shown_;
       if (answer_.empty() || answer_ == "\r" || as_shown || IsCurrent(NumberValue(answer_))) return Unchanged();
     }

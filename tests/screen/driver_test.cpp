@@ -98,6 +98,7 @@ TEST_P(EveryEdition, ChecksAndStoresNumbers) {
       {{.Count = -5}, 3, "0", 0},
       {{.Count = 5}, 3, "\r", 3},
       {{.Count = 5}, 3, "\x1b[6~2", 2},  // Page Down is no Return.
+      {{.Count = 5}, -1, "\r2", 2},      // Read unsigned, so beyond the items and no value to keep.
       {{.Count = 50}, 0, "40000\r12.5\r", 12},
       {ranged, -5, "00\r", 0},
       {ranged, 0, "26\r-25\r", -25},
