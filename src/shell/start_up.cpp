@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "policystore/desk_leavings.h"
+#include "services/desk.h"
 #include "services/resident_calls.h"
 #include "shell/activity.h"
 #include "shell/function_capture.h"
@@ -24,7 +25,7 @@ namespace {
 // What every release of the shell's program name begins with.
 constexpr std::string_view OwnNamePrefix = "TAL";
 
-void ReadInstallation(Shell& shell) {
+DeskStart ReadInstallation(Shell& shell) {
   const FileSystem& files = shell.Machine.Files;
   const std::string work_drive = RequireWorkDrive(shell.Machine.Environment);
   const WorkRecord work = shell.Errors.WithRetry(Step::ReadWorkFile, [&] { return ReadWorkFile(files, work_drive); });
@@ -33,9 +34,12 @@ void ReadInstallation(Shell& shell) {
   shell.Screen.State.ScreenTitle = ProductTitle;
   shell.Errors.UseScreenTables();
   ShowStandby(shell.Screen);
+  // Beyond the steps of a start: a shell of a desk that is in use ends here, having touched nothing.
+  const DeskStart desk = HoldDesk(shell.Machine, shell.Screen, work.Drives.Work);
 
   shell.Installation =
       shell.Errors.WithRetry(Step::ReadInstallationRecord, [&] { return ReadInstallationRecord(files, work); });
+  return desk;
 }
 
 // Tells whether the file holds a password, which is never kept in memory.
@@ -110,8 +114,8 @@ void ReopenPolicy(Shell& shell) {
 
 }  // namespace
 
-void StartUpSequence(Shell& shell) {
-  ReadInstallation(shell);
+bool StartUpSequence(Shell& shell) {
+  const DeskStart desk = ReadInstallation(shell);
   const bool password_on_disk = ReadHandOff(shell);
   CheckLossCostLogin(shell, shell.HandOff.OperatorId);
   ReadRevisionList(shell);
@@ -119,17 +123,19 @@ void StartUpSequence(Shell& shell) {
 
   if (!CheckStartLocks(shell)) {
     shell.HandOff.Flags.Set(Mode::Exit);
-    return;
+    return false;
   }
   if (password_on_disk) WriteHandOff(shell);
-  // Beyond the steps of a start: what this desk's killed programs left goes.
-  ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
+  // Beyond the steps of a start, and only at a fresh one: what this desk's killed programs left goes. A desk handed on
+  // from program to program carries their work under way.
+  if (desk == DeskStart::Fresh) ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {
     LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));
   } else if (NeedsOpenPolicy(shell.HandOff.ActionCode)) {
     ReopenPolicy(shell);
   }
+  return true;
 }
 
 }  // namespace qv::shell
