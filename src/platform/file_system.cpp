@@ -56,8 +56,6 @@ std::optional<struct stat> StatusOf(const std::string& host_path) {
   throw RunError(ErrorNumberOf(errno), host_path);
 }
 
-// Whether a descriptor of this program, perhaps one that it inherited, holds the directory. Nothing when there is no
-// telling.
 bool IsHostDirectory(const std::string& host_path) {
   const auto status = StatusOf(host_path);
   return status && S_ISDIR(status->st_mode);

@@ -48,8 +48,8 @@ bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::s
 
 bool ClaimWorkDrive(const Machine& machine, const Installation& installation) {
   if (!IsSharedDrive(machine, installation.Options, installation.Drives.Work)) return true;
-  // Shells of one machine on one work drive bear one name, so a lock that is already ours was left by a shell that was
-  // killed: this one holds the desk, and nothing else of the desk is at work.
+  // Shells of one machine on one work drive bear one name. As this one holds the desk, a lock that is already ours is
+  // that of the shell that handed the desk on, or of one that was killed, never of another at work.
   return IsOurs(ClaimLockDir(machine, WorkLock(installation)));
 }
 
