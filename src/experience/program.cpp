@@ -6,7 +6,9 @@
 #include "experience/screens.h"
 #include "experience/session.h"
 #include "experience/statement_line.h"
+#include "policystore/desk_leavings.h"
 #include "policystore/policy_file.h"
+#include "services/desk.h"
 
 namespace qv::experience {
 namespace {
@@ -41,7 +43,11 @@ void ReadHandOff(Session& session) {
   session.Errors.WithRetry(StatementLine::ReadWorkFile, [&] { ReadWorkAndInstallationRecords(session); });
   session.Screen.State.ScreenTitle = "Experience Rating";
   ShowStandby(session.Screen);
+  // Beyond the steps of a start: started on a desk that is in use, the program ends here, having touched nothing; and
+  // at a fresh start, what the desk's killed programs left goes.
+  const DeskStart desk = HoldDesk(session.Machine, session.Screen, session.Office.Drives.Work);
   session.Errors.WithRetry(StatementLine::ReadHandOff, [&] { ReadHandOffItems(session); });
+  if (desk == DeskStart::Fresh) ClearDeskLeavings(session.Machine, session.Office, session.HandOff);
   session.Errors.WithRetry(StatementLine::LoadPolicy, [&] { LoadShellPolicy(session); });
 }
 

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/clock.h"
 #include "platform/dos_path.h"
@@ -55,25 +54,6 @@ std::optional<struct stat> StatusOf(const std::string& host_path) {
   if (stat(host_path.c_str(), &status) == 0) return status;
   if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
   throw SystemError(errno, host_path);
-}
-
-// Whether a descriptor of this program, perhaps one that it inherited, holds the directory. Nothing when there is no
-// telling.
-std::optional<bool> IsHeldHere(const struct stat& directory) {
-  std::error_code failure;
-  std::filesystem::directory_iterator descriptors("/proc/self/fd", failure);
-  if (failure) return std::nullopt;
-  for (; descriptors != std::filesystem::directory_iterator(); descriptors.increment(failure)) {
-    const int descriptor = std::atoi(descriptors->path().filename().c_str());
-    struct stat status = {};
-    // A directory that was removed is no longer the one of that name, even where its number has been given again.
-    if (fstat(descriptor, &status) == 0 && status.st_nlink > 0 && status.st_dev == directory.st_dev &&
-        status.st_ino == directory.st_ino && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-      return true;
-    }
-  }
-  if (failure) return std::nullopt;
-  return false;
 }
 
 bool IsHostDirectory(const std::string& host_path) {
@@ -441,21 +421,28 @@ DosError FileSystem::MakeDirectory(std::string_view path) const {
   });
 }
 
-bool FileSystem::HoldDirectory(std::string_view path) const {
+DirectoryHold FileSystem::HoldDirectory(std::string_view path, File& hold) const {
   try {
     const std::string host_path = HostPath(path);
     const auto status = StatusOf(host_path);
-    const std::optional<bool> held = status ? IsHeldHere(*status) : std::nullopt;
-    if (held.value_or(true)) return true;
-    // Inherited by every program started from here on, which holds it in turn; it is never closed.
-    const int descriptor = Uninterrupted([&] { return open(host_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY); });
-    if (descriptor < 0) return true;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-    const bool held_elsewhere = errno == EWOULDBLOCK;
-    close(descriptor);
-    return !held_elsewhere;
+    if (!status) return DirectoryHold::Taken;
+    struct stat held = {};
+    // Taking it again through the same descriptor succeeds, and so tells that the hold is this one's.
+    if (hold.IsOpen() && fstat(hold.Descriptor(), &held) == 0 && held.st_dev == status->st_dev &&
+        held.st_ino == status->st_ino && flock(hold.Descriptor(), LOCK_EX | LOCK_NB) == 0) {
+      return DirectoryHold::HeldHere;
+    }
+    File candidate(
+        Uninterrupted([&] { return open(host_path.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC); }),
+        std::string(path));
+    if (!candidate.IsOpen()) return DirectoryHold::Taken;
+    if (flock(candidate.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+      return errno == EWOULDBLOCK ? DirectoryHold::Refused : DirectoryHold::Taken;
+    }
+    hold = std::move(candidate);
+    return DirectoryHold::Taken;
   } catch (const RunError&) {
-    return true;
+    return DirectoryHold::Taken;
   }
 }
 

@@ -40,6 +40,12 @@ inline constexpr int ReadOnlyAttribute = 1;
 inline constexpr int DirectoryAttribute = 16;
 inline constexpr int ShareableAttribute = 128;  // Accepted and dropped: every file can be shared.
 
+enum class DirectoryHold {
+  Taken,     // Just now.
+  HeldHere,  // By the descriptor given, already.
+  Refused,   // By a descriptor that another program has open.
+};
+
 // Scaled so that both counts fit in 15 bits, keeping their ratio, and a nearly full drive still reads as nearly full.
 struct DiskSpace {
   int FreeClusters = 0;
@@ -83,10 +89,10 @@ class FileSystem {
 
   // Making a directory is atomic among machines; AccessDenied when it exists.
   [[nodiscard]] DosError MakeDirectory(std::string_view path) const;
-  // Holds the directory for this program and the programs that it starts, until the last of them has ended: a sign
-  // on this machine that they are still at work. False while a program that this one did not start holds it. Where
-  // the file system cannot tell, true.
-  bool HoldDirectory(std::string_view path) const;
+  // Holds the directory by `hold`, an open descriptor, for as long as that stays open: a sign on this machine that a
+  // program is at work there. Where the file system cannot tell, the directory counts as taken and `hold` stays as it
+  // was.
+  DirectoryHold HoldDirectory(std::string_view path, File& hold) const;
   [[nodiscard]] DosError RemoveDirectory(std::string_view path) const;
   // Moves the current directory of the path's drive; the current drive stays.
   [[nodiscard]] DosError ChangeDirectory(std::string_view path);

@@ -44,6 +44,10 @@ class Machine {
   // Lends the terminal to $SHELL until that ends.
   virtual void RunCommandInterpreter() = 0;
 
+  // Holds the directory from now until this program ends and, across StartProgram, until the programs that it becomes
+  // have ended; HeldHere when one of them took it before. Nothing else that they start takes part in it.
+  DirectoryHold HoldDirectory(std::string_view path) { return Files.HoldDirectory(path, directory_hold_); }
+
   qv::Environment Environment;
   FileSystem Files;
   qv::Console Console;
@@ -52,6 +56,9 @@ class Machine {
   std::string NetworkName;             // The host's name, without its domain.
   std::vector<std::string> Arguments;  // After the program's own name.
   HandOver Received;
+
+ protected:
+  File directory_hold_;  // Open once this program, or one that it replaced, holds a directory.
 
  private:
   virtual void BecomeProgram(std::string_view path, const HandOver& hand_over) = 0;  // Leaves only by throwing.

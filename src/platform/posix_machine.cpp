@@ -156,7 +156,7 @@ class PosixMachine : public Machine {
       WriteWhole(STDERR_FILENO, complaint);
     }
     try {
-      if (hosted_) Store(relay_, true, {});
+      if (hosted_) Store(relay_, true, {}, File());
     } catch (const RunError&) {
       // The host goes on from the screen that the relay held before.
     }
@@ -166,7 +166,7 @@ class PosixMachine : public Machine {
     const std::string program = Executable(path);
     Console.Show();  // From here on, this program knows how to restore the terminal should the child be killed.
     File relay = NewRelay();
-    Store(relay, true, {});
+    Store(relay, true, {}, File());
     Bequest bequest;
     bequest.Add(relay);
     std::vector<std::string> words = {program};
@@ -195,9 +195,10 @@ class PosixMachine : public Machine {
   void BecomeProgram(std::string_view path, const HandOver& hand_over) override {
     const std::string program = Executable(path);
     if (!relay_.IsOpen()) relay_ = NewRelay();
-    Store(relay_, hosted_, hand_over);
+    Store(relay_, hosted_, hand_over, directory_hold_);
     Bequest bequest;
     bequest.Add(relay_);
+    bequest.Add(directory_hold_);
     for (const File& file : hand_over.Files) bequest.Add(file);
     std::vector<std::string> words = hand_over.Arguments;
     words.insert(words.begin(), program);
@@ -233,7 +234,8 @@ class PosixMachine : public Machine {
     return {Checked("relay", [] { return memfd_create("relay", MFD_CLOEXEC); }), "relay"};
   }
 
-  void Store(File& relay, bool hosted, const HandOver& hand_over) const {
+  // The hold goes only to a program that this one becomes; any other that it starts is given none.
+  void Store(File& relay, bool hosted, const HandOver& hand_over, const File& hold) const {
     RelayWriter writer;
     writer.Put(hosted);
     writer.Put(terminal_.Saved());
@@ -246,6 +248,7 @@ class PosixMachine : public Machine {
       writer.Put(file.Descriptor());
       writer.PutAll(file.Name());
     }
+    writer.Put(hold.Descriptor());
     relay.WriteAt(0, writer.Bytes);
   }
 
@@ -263,6 +266,7 @@ class PosixMachine : public Machine {
       const int descriptor = reader.Take<int>();
       Received.Files.push_back(Inherited(descriptor, reader.TakeAll<std::string>()));
     }
+    if (const int hold = reader.Take<int>(); hold >= 0) directory_hold_ = Inherited(hold, "hold");
     return hosted;
   }
 

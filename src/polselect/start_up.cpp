@@ -6,6 +6,7 @@
 
 #include "common/text.h"
 #include "policystore/desk_leavings.h"
+#include "services/desk.h"
 #include "services/operator_check.h"
 
 namespace qv::polselect {
@@ -138,6 +139,8 @@ bool SelectionStartup(Session& session) {
   }
   const WorkRecord work = ReadWorkFile(files, drive);
   session.Screen.Tables.TakeLookFrom(work);
+  // Beyond the steps of a start: a utility of a desk that is in use ends here, having touched nothing.
+  const DeskStart desk = HoldDesk(session.Machine, session.Screen, work.Drives.Work);
 
   session.HandOff = ReadParameterFile(files, work.Drives.Work);
   session.HandOff.OperatorId = ToUpper(session.HandOff.OperatorId);
@@ -147,8 +150,8 @@ bool SelectionStartup(Session& session) {
   session.Installation = ReadInstallationRecord(files, work);
   session.Statuses = StatusList(session.Installation.Record);
   session.Screen.Tables.Row(Field::Status).SetItems(session.Statuses.Names());
-  // Beyond the steps of a start: what this desk's killed programs left goes.
-  ClearDeskLeavings(session.Machine, session.Installation, session.HandOff);
+  // Beyond the steps of a start, and only at a fresh one: what this desk's killed programs left goes.
+  if (desk == DeskStart::Fresh) ClearDeskLeavings(session.Machine, session.Installation, session.HandOff);
 
   if (session.Installation.Options.ChecksRights() && session.HandOff.RunMode == RunMode::None) {
     session.HandOff.RightsMask = LogIn(session);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/number_text.h"
+#include "policystore/desk_leavings.h"
 #include "policystore/loss_cost_revisions.h"
 #include "property/launcher.h"
 #include "property/line_menu.h"
@@ -11,6 +12,7 @@
 #include "property/section_premiums.h"
 #include "property/state_runs.h"
 #include "property/step_numbers.h"
+#include "services/desk.h"
 
 namespace qv::property {
 namespace {
@@ -51,9 +53,13 @@ void ReadStates(Coordinator& coordinator) {
 
 void StartUp(Coordinator& coordinator) {
   ReadInstallation(coordinator);
+  // Beyond the steps of a start: started on a desk that is in use, the program ends here, having touched nothing; and
+  // at a fresh start, what the desk's killed programs left goes.
+  const DeskStart desk = HoldDesk(coordinator.Machine, coordinator.Screen, coordinator.Installation.Drives.Work);
   coordinator.HandOff = coordinator.Errors.WithRetry(Step::ReadHandOff, [&] {
     return ReadParameterFile(coordinator.Machine.Files, coordinator.Installation.Drives.Work);
   });
+  if (desk == DeskStart::Fresh) ClearDeskLeavings(coordinator.Machine, coordinator.Installation, coordinator.HandOff);
   CheckLossCostLogin(coordinator);
   LoadCoordinatorPolicy(coordinator);
   ReadStates(coordinator);

@@ -29,7 +29,6 @@ enum class Field : std::int16_t {
   WrongPassword = 48,
   NoStatesLoaded = 49,
   ProgramInaccessible = 81,
-  AreaLocked = 84,
   RevisionListUnsorted = 96,
   LockDriveUnavailable = 131,
   MustConfigureDisks = 132,
@@ -161,7 +160,6 @@ enum class Insert : char {
   RatedKind = 'a',        // How the coverage was rated,
   RevisionKind = 'b',     // and the kind of the revision that would rate it now.
   Coverage = 'c',
-  Drive = 'd',
   FactorName = 'f',
   Party = 'i',            // "Insured's" or "Producer", before "Name and Address".
   CoverageProgram = 'l',  // The coverage whose program cannot rate endorsements.

@@ -63,18 +63,20 @@ void DispatchActionCode(Shell& shell) {
   }
 }
 
-void RunSession(Shell& shell) {
-  AtStep(Step::StartUp, [&] { StartUpSequence(shell); });
-  if (shell.Has(Mode::Exit)) return;
+// False when the shell may not run.
+bool RunSession(Shell& shell) {
+  if (!AtStep(Step::StartUp, [&] { return StartUpSequence(shell); })) return false;
+  if (shell.Has(Mode::Exit)) return true;
   DispatchActionCode(shell);
   AtStep(Step::MainMenu, [&] { ResumeAtMainMenu(shell); });
+  return true;
 }
 
-// The errors that a step can get over never come this far. False when the session has ended in one of the others.
+// The errors that a step can get over never come this far. False when the session has ended in one of the others, or
+// was refused.
 bool ShellErrorTrap(Shell& shell) {
   try {
-    RunSession(shell);
-    return true;
+    return RunSession(shell);
   } catch (const RunError& error) {
     shell.Errors.Show(error);
     return false;

@@ -45,7 +45,6 @@ void DefineMainMenuFields(ScreenTables& tables) {
        R"(\3No States have been Loaded\ \ \2Please run Install System option to load Program Disks)", AnyKey},
       {Field::ProgramInaccessible, R"(\2The \3\Y \2program is \3inaccessible\2 right now\ \Z\ \ Try again later.)",
        AnyKey},
-      {Field::AreaLocked, R"(\2That area is locked right now. \ \2Set \1\d \2drive to another area.)", AnyKey},
       {Field::RevisionListUnsorted,
        R"(\3Revision list \2is unsorted. \ \ \2Please run \3Install System \2option to sort the Revison list)", Choice},
       {Field::LockDriveUnavailable,

@@ -1,5 +1,6 @@
 #include "shell/session_locks.h"
 
+#include "services/desk.h"
 #include "services/dos_calls.h"
 #include "services/locks.h"
 #include "shell/screens.h"
@@ -47,16 +48,14 @@ bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::s
 
 bool ClaimWorkDrive(const Machine& machine, const Installation& installation) {
   if (!IsSharedDrive(machine, installation.Options, installation.Drives.Work)) return true;
-  const LockEntry lock = WorkLock(installation);
-  // Shells of one machine on one work drive bear one name, so a lock that is already ours is let back on only where
-  // no program of the shell that took it is still at work, as after a kill: two at once would undo each other's work.
-  return IsOurs(ClaimLockDir(machine, lock)) && machine.Files.HoldDirectory(lock.Path());
+  // Shells of one machine on one work drive bear one name. As this one holds the desk, a lock that is already ours is
+  // that of the shell that handed the desk on, or of one that was killed, never of another at work.
+  return IsOurs(ClaimLockDir(machine, WorkLock(installation)));
 }
 
 bool TakeWorkLock(Screen& screen, const Machine& machine, const Installation& installation) {
   if (ClaimWorkDrive(machine, installation)) return true;
-  screen.Tables.MarkupText(Insert::Drive) = installation.Drives.Work;
-  Tell(screen, Field::AreaLocked);
+  TellAreaLocked(screen, installation.Drives.Work);
   return false;
 }
 

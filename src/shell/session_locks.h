@@ -14,7 +14,7 @@ namespace qv::shell {
 // Whether locking is on and other desks can reach this drive.
 bool IsSharedDrive(const Machine& machine, const InstallOptions& options, std::string_view drive);
 
-// Keeps a second shell off the work drive.
+// Keeps the shell of another machine's desk off the work drive.
 bool TakeWorkLock(Screen& screen, const Machine& machine, const Installation& installation);
 bool ClaimWorkDrive(const Machine& machine, const Installation& installation);  // The same without a word.
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "policystore/desk_leavings.h"
+#include "services/desk.h"
 #include "services/resident_calls.h"
 #include "shell/activity.h"
 #include "shell/function_capture.h"
@@ -28,7 +29,7 @@ constexpr std::string_view LeftByAnotherUser =
     R"(\2Another user left this desk in the middle of a program.\ \2What they were doing is theirs alone,)"
     R"(\ \2so this desk starts afresh.)";
 
-void ReadInstallation(Shell& shell) {
+DeskStart ReadInstallation(Shell& shell) {
   const FileSystem& files = shell.Machine.Files;
   const std::string work_drive = RequireWorkDrive(shell.Machine.Environment);
   const WorkRecord work = shell.Errors.WithRetry(Step::ReadWorkFile, [&] { return ReadWorkFile(files, work_drive); });
@@ -37,9 +38,12 @@ void ReadInstallation(Shell& shell) {
   shell.Screen.State.ScreenTitle = ProductTitle;
   shell.Errors.UseScreenTables();
   ShowStandby(shell.Screen);
+  // Beyond the steps of a start: a shell of a desk that is in use ends here, having touched nothing.
+  const DeskStart desk = HoldDesk(shell.Machine, shell.Screen, work.Drives.Work);
 
   shell.Installation =
       shell.Errors.WithRetry(Step::ReadInstallationRecord, [&] { return ReadInstallationRecord(files, work); });
+  return desk;
 }
 
 enum class HandOffFound {
@@ -127,8 +131,8 @@ void ReopenPolicy(Shell& shell) {
 
 }  // namespace
 
-void StartUpSequence(Shell& shell) {
-  ReadInstallation(shell);
+bool StartUpSequence(Shell& shell) {
+  const DeskStart desk = ReadInstallation(shell);
   const HandOffFound found = ReadHandOff(shell);
   CheckLossCostLogin(shell, shell.HandOff.OperatorId);
   ReadRevisionList(shell);
@@ -136,18 +140,20 @@ void StartUpSequence(Shell& shell) {
 
   if (!CheckStartLocks(shell)) {
     shell.HandOff.Flags.Set(Mode::Exit);
-    return;
+    return false;
   }
   if (found != HandOffFound::Plain) WriteHandOff(shell);
   if (found == HandOffFound::Private) Tell(shell.Screen, LeftByAnotherUser);
-  // Beyond the steps of a start: what this desk's killed programs left goes.
-  ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
+  // Beyond the steps of a start, and only at a fresh one: what this desk's killed programs left goes. A desk handed on
+  // from program to program carries their work under way.
+  if (desk == DeskStart::Fresh) ClearDeskLeavings(shell.Machine, shell.Installation, shell.HandOff);
 
   if (shell.HandOff.ActionCode == ActionCode::None) {
     LogEvent(shell, events::ShellStarted(shell.Installation.Firm.Workstation));
   } else if (NeedsOpenPolicy(shell.HandOff.ActionCode)) {
     ReopenPolicy(shell);
   }
+  return true;
 }
 
 }  // namespace qv::shell

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "common/text_input.h"
+#include "services/desk.h"
 #include "services/program_start.h"
 #include "standins/stand_in.h"
 
@@ -16,6 +17,8 @@ class Host {
     // Commands that were never carried out belong to a session that is over.
     TakeCommands();
     outcome_.Status = machine_.RunAndWait(PathOf(program), arguments);
+    // The commands of a desk in use are its own host's to carry out.
+    if (outcome_.Status == BusyDeskStatus) return outcome_;
     for (HostCommands commands; !(commands = TakeCommands()).empty();) {
       bool ran_any = false;
       for (const std::string& command : commands) ran_any |= CarryOut(command);
@@ -59,7 +62,7 @@ class Host {
 
   // The program that asked has kept its locks and its open policy for the time when it is started again.
   void ReturnToSuite() {
-    StandIn notice(machine_, "Not Installed");
+    StandIn notice(machine_, "Not Installed", StandIn::Desk::Leave);
     notice.Tell("The start command stands in for the outside host. It\r" + outcome_.Complaints.back() + '.');
     outcome_.Status = machine_.RunAndWait(PathOf(notice.HandOff.ReturnProgram));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/coverage.h"
+#include "services/desk.h"
 #include "services/error_box.h"
 
 namespace qv::standins {
@@ -20,11 +21,15 @@ std::optional<Coverage> FirstPending(const CoverageTable& table) {
   return *row;
 }
 
-StandIn::StandIn(qv::Machine& machine, std::string_view title)
+StandIn::StandIn(qv::Machine& machine, std::string_view title, Desk desk)
     : Machine(machine),
       Work(ReadWorkFile(machine.Files, RequireWorkDrive(machine.Environment))),
       HandOff(ReadParameterFile(machine.Files, Work.Drives.Work)),
-      Screen(OfficeScreen(machine, Work, title)) {}
+      Screen(OfficeScreen(machine, Work, title)) {
+  // Reached only from a program of the desk, a stand-in clears nothing; started by itself, it is kept off a desk in
+  // use.
+  if (desk == Desk::Hold) HoldDesk(Machine, Screen, Work.Drives.Work);
+}
 
 void StandIn::Tell(std::string_view text) { Ask(text, "\\0Press \\1Return \\0to continue "); }
 

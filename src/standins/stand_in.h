@@ -21,8 +21,13 @@ std::optional<Coverage> FirstPending(const CoverageTable& table);
 
 class StandIn {
  public:
+  enum class Desk {
+    Hold,   // As every program of the suite does: refused, it ends.
+    Leave,  // For the start command itself, which only stands in for a host between the desk's programs.
+  };
+
   // Reads the work file and the hand-off file of the work drive that QVD names.
-  StandIn(qv::Machine& machine, std::string_view title);
+  StandIn(qv::Machine& machine, std::string_view title, Desk desk = Desk::Hold);
 
   // Both show a plain text under the title and wait for a key. Confirm is false for F1.
   void Tell(std::string_view text);

@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <future>
+#include <thread>
 
+#include "common/number_text.h"
 #include "common/text.h"
 #include "policystore/catalog.h"
 #include "policystore/policy_file.h"
+#include "services/desk.h"
 #include "support/office.h"
 #include "support/shell_steps.h"
 
@@ -187,22 +191,28 @@ INSTANTIATE_TEST_SUITE_P(BusyOffice, DesksGivenAlikeNames,
                          testing::Values(std::pair{"FRONT DESK 1", "FRONT DESK 2"}, std::pair{"CLERK", "CLERK"}),
                          [](const auto& names) { return names.index == 0 ? "AlikeNames" : "OneName"; });
 
-// Both shells bear the same name on their locks, and only the one that is still at work tells them apart.
-TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
+// Both programs bear the same name on their locks, and only the one that is still at work tells them apart. Whatever
+// else is started on the desk is kept off it too, and touches nothing.
+TEST(BusyOffice, KeepsASecondProgramOffADeskInUseButLetsAKilledShellBackOn) {
   Office office;
   const FileSystem files(office.Root());
-  const auto locks = [&] {
-    return std::vector{office.List("W:WORK.LOK"), office.List("C:QV.LOK"), files.ListDirectories("S:*.LOK")};
+  const auto desk = [&] {
+    return std::vector{office.List("W:"),
+                       office.List("W:WORK.LOK"),
+                       office.List("C:QV.LOK"),
+                       files.ListDirectories("S:*.LOK"),
+                       {office.Read("W:QVP")}};
   };
   const auto refuse_second_shell = [&] {
-    const auto held = locks();
-    const std::string hand_off = office.Read("W:QVP");
-    Operator second = office.Start({}, DeskOnThisMachine('W'));
-    second.See("Set W: drive to another area.");
-    second.Press("That area is locked right now.", Return);
-    EXPECT_EQ(second.ExitStatus(), 0);
-    EXPECT_EQ(locks(), held);
-    EXPECT_EQ(office.Read("W:QVP"), hand_off);
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{}, {"GALPER01"}, {"BRENTA01"}, {"MORDAK31"}}) {
+      const auto held = desk();
+      Operator second = office.Start(command, DeskOnThisMachine('W'));
+      second.See("Set W: drive to another area.");
+      second.Press("That area is locked right now.", Return);
+      EXPECT_EQ(second.ExitStatus(), BusyDeskStatus);
+      EXPECT_EQ(desk(), held);
+    }
   };
 
   // In the shell, in a program that it started, and in the shell again.
@@ -225,6 +235,101 @@ TEST(BusyOffice, KeepsASecondShellOffAWorkDriveInUseButLetsAKilledOneBackOn) {
   EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
 }
 
+// What is typed in the command interpreter is the start command, whose status is noted. It has neither screen nor keys,
+// since the terminal's waits are counted for the outer shell alone.
+TEST(BusyOffice, KeepsAShellStartedFromTheCommandInterpreterOffItsDesk) {
+  Office office;
+  office.Link("A:QVSTART", "quorvanta");
+  const std::filesystem::path interpreter = office.Path("A:QVSHELL");
+  office.Write("A:QVSHELL", "#!/bin/sh\n" + office.Path("A:QVSTART").string() +
+                                " </dev/null >/dev/null 2>&1\necho $? >" + office.Path("A:STATUS").string() + "\n");
+  std::filesystem::permissions(interpreter, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  office.SetVariable("SHELL", interpreter);
+  Operator front = office.StartShell(DeskOnThisMachine('W'));
+  StartNewPolicy(front);
+  LeaveCoverageMenu(front, CoveragePage::First);
+  front.Press("Print Entire Policy", "|S" + Return);
+  EXPECT_EQ(office.Read("A:STATUS"), std::to_string(BusyDeskStatus) + "\n");
+
+  Operator back = office.StartShell(DeskOnThisMachine('X'));
+  back.Choose("Saved Policy");
+  back.Choose("Pull Policy");
+  back.Press("Select Policy", "1");
+  back.Press("That Policy is busy.", Return);
+  back.Press("Select Policy", F2);
+  back.Press("Pull Policy", F2);
+  back.Press("Login Operator", F2);
+  EXPECT_EQ(back.ExitStatus(), 0);
+
+  RenameInsured(front, "Zenith Tools");
+  front.Choose("Save Policy");
+  LeavePolicy(front, OpenedFrom::MainMenu);
+  front.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(front.ExitStatus(), 0);
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+  EXPECT_FALSE(office.Exists("W:WORK.LOK"));
+}
+
+// Policies as the shell stores them, written straight into the sample's storage area.
+void StoreDirectly(Office& office, int count) {
+  const FileSystem files(office.Root());
+  Catalog catalog(files, "S:");
+  for (int number = 1; number <= count; ++number) {
+    const std::string id = ZeroPadded(number, 5);
+    Policy policy;
+    policy.Texts = {.InsuredName = "Insured " + id, .StateCode = "NY", .InceptionDate = "04/01/97"};
+    office.Write(R"(P:\POLICIES\RGN)" + id, EncodePolicy(policy, id, {}));
+    catalog.Add(EntryMode::Update, {id, 1}, {policy.Texts.InsuredName, "", "Q", "NY", "04/01/97"});
+  }
+}
+
+// Each copy is noted on the desk until the catalog lists it, so that a start that cleared the note of a copy under way
+// would take its files away.
+TEST(BusyOffice, StartsNothingOnTheDeskOfAMoveUnderWay) {
+  constexpr int Count = 60;
+  Office office;
+  office.Install();
+  StoreDirectly(office, Count);
+  Operator mover = office.Start({"GALPER01"});
+  mover.Choose("Select Policies");
+  mover.Press("Selection Criteria", F2);
+  mover.Press("Total policies selected: 60", Return);
+  mover.Choose("No");
+  mover.Choose("Move the Selected");
+  mover.Answer("Drive to Move", "A:");
+  mover.See("wish to Copy");
+  mover.Choose("Yes");
+
+  auto copying = std::async(std::launch::async, [&] { mover.Choose("Print to Printer"); });
+  const std::array<std::vector<std::string>, 2> commands = {{{"GALPER01"}, {}}};
+  int second_starts = 0;
+  do {
+    Operator second = office.Start(commands.at(second_starts++ % commands.size()));
+    second.Press("That area is locked right now.", Return);
+    EXPECT_EQ(second.ExitStatus(), BusyDeskStatus);
+  } while (copying.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
+  copying.get();
+  RecordProperty("SecondStarts", second_starts);
+  mover.See("wish to Delete");
+  mover.Choose("Yes");
+  mover.Choose("Print to Printer");
+  mover.Press(F2);
+  EXPECT_EQ(mover.ExitStatus(), 0);
+
+  const FileSystem files(office.Root());
+  const Catalog catalog(files, "A:");
+  int listed = 0;
+  for (int slot = 1; slot <= catalog.SlotCount(); ++slot) {
+    const PolicyDirectoryRecord entry = catalog.ReadEntry(slot);
+    if (!entry.IsInUse()) continue;
+    ++listed;
+    EXPECT_EQ(TrimRight(DecodePolicy(office.Read("A:RGN" + entry.StorageId)).Texts.InsuredName),
+              TrimRight(entry.Columns.InsuredName));
+  }
+  EXPECT_EQ(listed, Count);
+  EXPECT_THAT(office.List(R"(P:\POLICIES)"), IsEmpty());
+}
+
 TEST(BusyOffice, InstallsOnlyWhileNoOtherDeskIsAtWork) {
   Office office;
   Operator front = office.StartShell(DeskOnThisMachine('W'));
@@ -239,7 +344,7 @@ TEST(BusyOffice, InstallsOnlyWhileNoOtherDeskIsAtWork) {
   back.See("stands in for the installation program");
   Operator late = office.Start({}, DeskOnThisMachine('W'));
   late.Press("Someone else is using INSTALL", Return);
-  EXPECT_EQ(late.ExitStatus(), 0);
+  EXPECT_NE(late.ExitStatus(), 0);
   EXPECT_FALSE(office.Exists("W:WORK.LOK"));
 
   back.Press(F1);

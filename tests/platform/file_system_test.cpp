@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -121,6 +122,19 @@ TEST_F(Drives, ARegionIsHeldByOneOpenFileAtATime) {
   EXPECT_TRUE(second.TryLockRegion(256, 128));
   first.Close();
   EXPECT_TRUE(second.TryLockRegion(128, 128));
+}
+
+// What a program holds it by, and what it hands on to the program that it becomes; no other open file takes part.
+TEST_F(Drives, ADirectoryIsHeldByOneOpenFileAtATime) {
+  File held;
+  File other;
+  EXPECT_EQ(files_.HoldDirectory("W:\\", held), DirectoryHold::Taken);
+  EXPECT_EQ(files_.HoldDirectory("W:\\", held), DirectoryHold::HeldHere);
+  EXPECT_EQ(files_.HoldDirectory("W:\\", other), DirectoryHold::Refused);
+  EXPECT_FALSE(other.IsOpen());
+  EXPECT_EQ(files_.HoldDirectory("C:\\", held), DirectoryHold::Taken);  // That one goes, with its hold.
+  EXPECT_EQ(files_.HoldDirectory("W:\\", other), DirectoryHold::Taken);
+  EXPECT_EQ(fcntl(other.Descriptor(), F_GETFD), FD_CLOEXEC);  // Only a start that bequeaths it passes it on.
 }
 
 TEST_F(Drives, AReadOnlyFileOpensButDoesNotChange) {
