@@ -106,6 +106,7 @@ std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catal
   std::optional<ClaimedId> claimed = ClaimIdInArea(shell, Purpose::NewPolicy, catalog_directory, area, "");
   if (!claimed) return std::nullopt;
   PolicyPlace place{claimed->StorageId, area.Number};
+  // So that the next start takes back the placeholder of a new policy that is cut off before its first save.
   NoteUnsavedPolicy(shell.Machine, shell.Installation, {std::string(catalog_directory), area.Path, place});
   place.Slot = EnterInCatalog(shell, catalog_directory, EntryMode::NewPolicy, place);
   return Reservation{place, std::move(claimed->Lock)};
