@@ -156,7 +156,8 @@ void SavePolicyAndCatalog(Shell& shell) {
 
 void CopyOpenPolicy(Shell& shell) {
   const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
-  CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, policy.CatalogDirectory);
+  std::string target = policy.CatalogDirectory;
+  CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, target);
 }
 
 void DiscardNewPolicy(Shell& shell) {

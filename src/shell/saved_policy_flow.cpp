@@ -53,7 +53,7 @@ bool ReloadPolicyFile(Shell& shell, const StoredPolicy& policy) {
 }
 
 void CopyListedPolicy(Shell& shell, const StoredPolicy& policy, std::string& target) {
-  if (target.empty()) target = AskTargetDrive(shell);
+  if (target.empty()) target = AskTargetDrive(shell, policy.Directory);
   if (!target.empty()) CopySavedPolicy(shell, Purpose::CopyOfSavedPolicy, policy, target);
 }
 
@@ -151,7 +151,7 @@ StoredPolicy CopyAllSource(Shell& shell, const std::string& directory) {
   return {directory, directory, {}};
 }
 
-void CopyAllPolicies(Shell& shell, const CatalogDirectories& directories) {
+void CopyAllPolicies(Shell& shell, CatalogDirectories& directories) {
   shell.HandOff.CopyAllState = CopyAllState::BeforeFirstPolicy;
   shell.Screen.SetAnswer("");
   StoredPolicy policy = CopyAllSource(shell, directories.Source);
