@@ -107,6 +107,7 @@ void ChooseStorageArea(Shell& shell) {
   }
 
   const Drives& drives = shell.Installation.Drives;
+  while (!IsDriveReady(shell, drives.System)) continue;
   std::optional<StorageArea> area = PickStorageArea(shell, drives.System, AreaAccess::ByDrive);
   if (!area) {
     Refuse(screen, R"(\3No Usable Policy Storage Areas Exist)");

@@ -9,7 +9,6 @@
 #include "policystore/storage_ids.h"
 #include "policystore/unfinished_copy.h"
 #include "services/dos_calls.h"
-#include "services/drive_test.h"
 #include "services/policy_files.h"
 #include "shell/activity.h"
 #include "shell/saved_policy_screens.h"
@@ -76,12 +75,6 @@ void AnnounceCopy(Screen& screen, std::string_view storage_id) {
   screen.Console().Show();
 }
 
-// A target that was ready when it was named may have gone by the next copy, or with the disk that was changed.
-bool IsTargetReady(Shell& shell, std::string_view catalog_directory) {
-  ClearShellWindow(shell.Screen);
-  return CheckDiskReady(shell.Machine.Files, shell.Screen, catalog_directory);
-}
-
 // After a failure, the key with which the operator leaves its message is the answer.
 PackResult PackPolicyFileSet(Shell& shell, const StoredPolicy& source, const StoredPolicy& copy) {
   AnnounceCopy(shell.Screen, copy.Place.StorageId);
@@ -128,7 +121,8 @@ std::optional<StorageArea> PickTargetArea(Shell& shell, std::string_view catalog
 void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string& target_catalog) {
   PackResult result = PackResult::Done;
   do {
-    if (!IsTargetReady(shell, target_catalog)) {
+    // A target that was ready when it was named may have gone by the next copy, or with the disk that was changed.
+    if (!IsDriveReady(shell, target_catalog)) {
       target_catalog = AskTargetDrive(shell, source.Directory);
       if (target_catalog.empty()) return;
     }
