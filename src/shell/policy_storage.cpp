@@ -107,6 +107,7 @@ void ChooseStorageArea(Shell& shell) {
   }
 
   const Drives& drives = shell.Installation.Drives;
+  while (!IsDriveReady(shell, drives.System)) continue;
   std::optional<StorageArea> area = PickStorageArea(shell, drives.System, AreaAccess::ByDrive);
   if (!area) {
     Refuse(screen, R"(\3No Usable Policy Storage Areas Exist)");
@@ -156,7 +157,8 @@ void SavePolicyAndCatalog(Shell& shell) {
 
 void CopyOpenPolicy(Shell& shell) {
   const StoredPolicy policy = OpenPolicy(shell.Installation.Drives, shell.HandOff);
-  CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, policy.CatalogDirectory);
+  std::string target = policy.CatalogDirectory;
+  CopySavedPolicy(shell, Purpose::CopyOfOpenPolicy, policy, target);
 }
 
 void DiscardNewPolicy(Shell& shell) {

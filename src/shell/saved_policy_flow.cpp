@@ -39,7 +39,8 @@ std::optional<LockGuard> LockSavedPolicy(Shell& shell, const StoredPolicy& polic
   return std::nullopt;
 }
 
-// Somebody else may have changed or deleted the policy between the list and the lock.
+// Somebody else may have changed or deleted the policy between the list and the lock. An old placeholder, whose mark is
+// its only number, names no slot to read again.
 bool IsStillAsListed(Shell& shell, const StoredPolicy& policy, std::string_view listed) {
   if (!LocksPolicies(shell.Machine, shell.Installation.Options, policy.Directory) || policy.Place.Slot < 1) return true;
   const std::string stored = OpenPolicyDirectory(shell, policy.CatalogDirectory).ReadSlot(policy.Place.Slot);
@@ -53,7 +54,7 @@ bool ReloadPolicyFile(Shell& shell, const StoredPolicy& policy) {
 }
 
 void CopyListedPolicy(Shell& shell, const StoredPolicy& policy, std::string& target) {
-  if (target.empty()) target = AskTargetDrive(shell);
+  if (target.empty()) target = AskTargetDrive(shell, policy.Directory);
   if (!target.empty()) CopySavedPolicy(shell, Purpose::CopyOfSavedPolicy, policy, target);
 }
 
@@ -151,7 +152,7 @@ StoredPolicy CopyAllSource(Shell& shell, const std::string& directory) {
   return {directory, directory, {}};
 }
 
-void CopyAllPolicies(Shell& shell, const CatalogDirectories& directories) {
+void CopyAllPolicies(Shell& shell, CatalogDirectories& directories) {
   shell.HandOff.CopyAllState = CopyAllState::BeforeFirstPolicy;
   shell.Screen.SetAnswer("");
   StoredPolicy policy = CopyAllSource(shell, directories.Source);

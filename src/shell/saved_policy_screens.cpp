@@ -123,10 +123,7 @@ std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
     if (directories.Source.empty()) return std::nullopt;
     if (!shell.Has(Mode::CopyAll)) return directories;
 
-    do {
-      directories.Target = AskTargetDrive(shell);
-    } while (!directories.Target.empty() &&
-             IsSameDirectory(shell.Machine.Files, directories.Source, directories.Target));
+    directories.Target = AskTargetDrive(shell, directories.Source);
     if (directories.Target.empty()) continue;
     if (!PickTargetArea(shell, directories.Target)) return std::nullopt;
     shell.Screen.State.ScreenTitle += " to " + directories.Target;
@@ -134,8 +131,12 @@ std::optional<CatalogDirectories> AskCopyDrives(Shell& shell) {
   }
 }
 
-std::string AskTargetDrive(Shell& shell) {
-  return AskDrive(shell.Screen, shell.Machine.Files, "To", shell.Installation.Drives.System);
+std::string AskTargetDrive(Shell& shell, std::string_view source) {
+  std::string target;
+  do {
+    target = AskDrive(shell.Screen, shell.Machine.Files, "To", shell.Installation.Drives.System);
+  } while (shell.Has(Mode::CopyAll) && !target.empty() && IsSameDirectory(shell.Machine.Files, source, target));
+  return target;
 }
 
 std::optional<PolicyKeys> SearchKeyScreen(Screen& screen) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/hand_off.h"
 #include "policystore/catalog.h"
@@ -28,8 +29,8 @@ bool AsksForDrives(const ModeFlags& flags);
 // The system drive, for an item that does not ask. Nothing after F1.
 std::optional<CatalogDirectories> AskCopyDrives(Shell& shell);
 
-// Asks until it has a drive that is ready. Empty after F1.
-std::string AskTargetDrive(Shell& shell);
+// Asks until it has a drive that is ready, and for Copy All one that is not the source. Empty after F1.
+std::string AskTargetDrive(Shell& shell, std::string_view source);
 
 // Nothing after F1.
 std::optional<PolicyKeys> SearchKeyScreen(Screen& screen);

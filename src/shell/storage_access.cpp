@@ -89,11 +89,12 @@ Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory) {
       Step::OpenCatalog, [&] { return Catalog(shell.Machine.Files, directory, shell.Installation.Options.LockMode); });
 }
 
-std::optional<StorageArea> PickStorageArea(Shell& shell, std::string_view catalog_directory, AreaAccess access) {
-  do {
-    ClearShellWindow(shell.Screen);
-  } while (!CheckDiskReady(shell.Machine.Files, shell.Screen, catalog_directory));
+bool IsDriveReady(Shell& shell, std::string_view directory) {
+  ClearShellWindow(shell.Screen);
+  return CheckDiskReady(shell.Machine.Files, shell.Screen, directory);
+}
 
+std::optional<StorageArea> PickStorageArea(Shell& shell, std::string_view catalog_directory, AreaAccess access) {
   return shell.Errors.WithRetry(Step::ReadPathFile, [&] {
     return qv::PickStorageArea(shell.Machine.Files, shell.Random, catalog_directory, access,
                                [&](const AreaRefusal& refusal) { ReportRefusedArea(shell.Screen, refusal); });

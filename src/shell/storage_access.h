@@ -33,7 +33,11 @@ LoggedPolicy LoggedOpenPolicy(const HandOff& hand_off, const PolicyTexts& texts)
 
 Catalog OpenPolicyDirectory(Shell& shell, std::string_view directory);
 
-// Both tell the operator about every area that cannot be used. Locating then answers F1.
+// Tests the drive of a directory over an empty work area. When it is not ready the operator is told, and it is false.
+bool IsDriveReady(Shell& shell, std::string_view directory);
+
+// Both tell the operator about every area that cannot be used. Locating then answers F1. Picking is for a catalog
+// whose drive has just been found ready.
 std::optional<StorageArea> PickStorageArea(Shell& shell, std::string_view catalog_directory, AreaAccess access);
 std::optional<std::string> LocateStorageArea(Shell& shell, std::string_view catalog_directory, std::int16_t area,
                                              AreaAccess access);

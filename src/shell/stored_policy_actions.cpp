@@ -11,6 +11,7 @@
 #include "services/dos_calls.h"
 #include "services/policy_files.h"
 #include "shell/activity.h"
+#include "shell/saved_policy_screens.h"
 #include "shell/screens.h"
 #include "shell/shell.h"
 
@@ -118,9 +119,14 @@ std::optional<StorageArea> PickTargetArea(Shell& shell, std::string_view catalog
   return area;
 }
 
-void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string_view target_catalog) {
+void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string& target_catalog) {
   PackResult result = PackResult::Done;
   do {
+    // A target that was ready when it was named may have gone by the next copy, or with the disk that was changed.
+    if (!IsDriveReady(shell, target_catalog)) {
+      target_catalog = AskTargetDrive(shell, source.Directory);
+      if (target_catalog.empty()) return;
+    }
     const std::optional<StorageArea> area = PickTargetArea(shell, target_catalog);
     if (!area) return;
     const std::optional<ClaimedId> claimed =
@@ -150,6 +156,8 @@ void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPol
     if (entry.IsInUse() && entry.Place().StorageId == place.StorageId) catalog.Remove(place.Slot);
   }
   catalog.Close();
+  // Out of the catalog, the policy is deleted, whatever becomes of its files.
+  LogEvent(shell, events::PolicyDeleted(logged));
 
   // An entry whose storage ID is damaged has no files that we could name, but it can still leave the catalog.
   const DosError error = IsStorageId(place.StorageId)
@@ -161,7 +169,6 @@ void DeleteSavedPolicy(Shell& shell, const StoredPolicy& policy, const LoggedPol
     return;
   }
   ForgetUnfinishedDelete(shell.Machine, shell.Installation);
-  LogEvent(shell, events::PolicyDeleted(logged));
 }
 
 }  // namespace qv::shell

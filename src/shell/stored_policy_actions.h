@@ -21,9 +21,10 @@ struct Reservation {
 // answer is F1.
 std::optional<Reservation> SavePolicyToArea(Shell& shell, std::string_view catalog_directory, const StorageArea& area);
 
-// Copies the policy, which is also the one in memory, into an area of a catalog. A copy that fails is undone and
-// reported. The answer is F1 when the operator gives up or there is no room.
-void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string_view target_catalog);
+// Copies the policy, which is also the one in memory, into an area of a catalog. A catalog that is not ready is asked
+// for again, and the answer replaces it. A copy that fails is undone and reported. The answer is F1 when the operator
+// gives up or there is no room.
+void CopySavedPolicy(Shell& shell, Purpose purpose, const StoredPolicy& source, std::string& target_catalog);
 
 // Replaces the open policy's files in one directory with those in another. False when the operator has been told that
 // it failed.

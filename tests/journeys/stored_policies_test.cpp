@@ -303,6 +303,32 @@ TEST(StoredPolicies, ADiskWithoutRoomTakesNoPolicyAndKeepsNoLock) {
   EXPECT_THAT(PolicyLocks(office), IsEmpty());
 }
 
+// A repeated copy tests its target again: one that has gone since the last copy is asked for anew, and F1 gives up.
+TEST(StoredPolicies, ACopyWhoseTargetHasGoneAsksForTheTargetAgain) {
+  Office office;
+  Operator clerk = office.StartShell();
+  StorePolicy(clerk, {});
+  const char* target = R"(A:\COPIES)";
+  fs::create_directories(office.Path(target));
+  clerk.Choose("Saved Policy");
+  clerk.Choose("Copy Policy");
+  clerk.Press("Drive to Copy From", Return);
+  clerk.Press("Select Policy", "1");
+  clerk.Answer("Drive to Copy To", target);
+  clerk.See("Select Policy");
+  EXPECT_TRUE(office.Exists(R"(A:\COPIES\RGN00001)"));
+
+  office.Remove(target);
+  clerk.Press("Select Policy", "1");
+  clerk.Press(R"(Disk drive A:\COPIES\ is invalid)", Return);
+  clerk.Press("Drive to Copy To", F1);
+  clerk.Press("Select Policy", "1");
+  clerk.Answer("Drive to Copy To", "A:");
+  clerk.See("Select Policy");
+  EXPECT_TRUE(office.Exists("A:RGN00001"));
+  EXPECT_FALSE(office.Exists(target));
+}
+
 // Killed, or cut off by the terminal's closing, after a new policy is given its storage ID and slot and before its
 // first save: the desk's next start takes its place back, so that no list offers it and no lock keeps it.
 TEST(StoredPolicies, ANewPolicyCutOffBeforeItsFirstSaveLeavesNothingBehind) {

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "shell/policy_storage.h"
 #include "shell/shell.h"
+#include "support/keystrokes.h"
 #include "support/raw_bytes.h"
 #include "support/test_machine.h"
 
@@ -48,6 +49,27 @@ TEST_F(NewPolicyPlace, IsCountedListedAsAPlaceholderAndTakenBackWithF1) {
   EXPECT_FALSE(machine_.Files.Exists("C:RGN00042"));
   EXPECT_FALSE(machine_.Files.Exists("C:GNY00042"));
   EXPECT_EQ(Left(Slot(1), 2), Word(0));
+}
+
+// The slot goes before the files. Once the policy has left the catalog it is deleted, and logged so, even when a file
+// of it will not go: that one waits for the next start.
+TEST_F(NewPolicyPlace, TakenBackWithAFileThatWillNotGoIsLoggedAsDeleted) {
+  ChooseStorageArea(shell_);
+  machine_.WriteFile("C:RGN00042", "");
+  machine_.Files.Watch([](FileOperation operation, std::string_view name) {
+    if (operation == FileOperation::Remove && name.ends_with("RGN00042")) {
+      throw RunError(ErrorNumber::PermissionDenied, name);
+    }
+  });
+  machine_.Type(Return);
+  shell_.Screen.SetAnswer(KeyToken1);
+  ChooseStorageArea(shell_);
+  machine_.Files.Watch({});
+
+  EXPECT_TRUE(machine_.AllKeysRead());
+  EXPECT_EQ(Left(Slot(1), 2), Word(0));
+  EXPECT_TRUE(machine_.Files.Exists("C:RGN00042"));
+  EXPECT_THAT(machine_.ReadFile("W:QVLOG"), testing::ContainsRegex("\n 9[^\n]*00042"));
 }
 
 }  // namespace
