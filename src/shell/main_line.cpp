@@ -1,5 +1,6 @@
 #include "shell/main_line.h"
 
+#include "services/desk.h"
 #include "shell/banner_screen.h"
 #include "shell/delayed_printouts.h"
 #include "shell/login.h"
@@ -63,23 +64,30 @@ void DispatchActionCode(Shell& shell) {
   }
 }
 
-// False when the shell may not run.
-bool RunSession(Shell& shell) {
-  if (!AtStep(Step::StartUp, [&] { return StartUpSequence(shell); })) return false;
-  if (shell.Has(Mode::Exit)) return true;
+// The status that the shell ends with.
+int RunSession(Shell& shell) {
+  switch (AtStep(Step::StartUp, [&] { return StartUpSequence(shell); })) {
+    case StartResult::Ready:
+      break;
+    case StartResult::Refused:
+      return FailureStatus;
+    case StartResult::DeskInUse:
+      // Kept off by the shell of another machine's desk, it ends as one kept off by a program of this machine.
+      return BusyDeskStatus;
+  }
+  if (shell.Has(Mode::Exit)) return 0;
   DispatchActionCode(shell);
   AtStep(Step::MainMenu, [&] { ResumeAtMainMenu(shell); });
-  return true;
+  return 0;
 }
 
-// The errors that a step can get over never come this far. False when the session has ended in one of the others, or
-// was refused.
-bool ShellErrorTrap(Shell& shell) {
+// The errors that a step can get over never come this far; the session ends in any of the others.
+int ShellErrorTrap(Shell& shell) {
   try {
     return RunSession(shell);
   } catch (const RunError& error) {
     shell.Errors.Show(error);
-    return false;
+    return FailureStatus;
   }
 }
 
@@ -87,9 +95,9 @@ bool ShellErrorTrap(Shell& shell) {
 
 void ShellMain(Machine& machine) {
   Shell shell(machine);
-  bool orderly = false;
-  DespiteBreakdown([&] { orderly = ShellErrorTrap(shell); });
-  ExitShell(shell, orderly ? 0 : FailureStatus);
+  int status = FailureStatus;
+  DespiteBreakdown([&] { status = ShellErrorTrap(shell); });
+  ExitShell(shell, status);
 }
 
 }  // namespace qv::shell

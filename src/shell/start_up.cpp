@@ -81,21 +81,20 @@ void ReadRevisionList(Shell& shell) {
   shell.Installation.Options.StateCount = static_cast<std::int16_t>(shell.RevisionHeader.InstalledStates().size());
 }
 
-// False when this shell may not run.
-bool CheckStartLocks(Shell& shell) {
+StartResult CheckStartLocks(Shell& shell) {
   shell.Policy.Texts.RatingPlan = RatingPlan::Unread;
   SendKeyRecorderCommand(shell.Machine.Residents, "00CW  ");
-  if (!TakeWorkLock(shell.Screen, shell.Machine, shell.Installation)) return false;
+  if (!TakeWorkLock(shell.Screen, shell.Machine, shell.Installation)) return StartResult::DeskInUse;
 
   const Registration registration = RegisterUser(shell.Screen, shell.Machine, shell.Installation);
-  if (registration == Registration::Refused) return false;
+  if (registration == Registration::Refused) return StartResult::Refused;
   if (registration == Registration::InstallUnfinished) {
     shell.HandOff.ActionCode = ActionCode::InstallSystem;
     LaunchCoverageProgram(shell);
   }
   ReleaseFormsLock(shell.Machine, shell.Installation, shell.HandOff.ActionCode);
   EndFunctionCapture(shell);
-  return true;
+  return StartResult::Ready;
 }
 
 // Empty unless an endorsement or an audit is under way.
@@ -131,16 +130,16 @@ void ReopenPolicy(Shell& shell) {
 
 }  // namespace
 
-bool StartUpSequence(Shell& shell) {
+StartResult StartUpSequence(Shell& shell) {
   const DeskStart desk = ReadInstallation(shell);
   const HandOffFound found = ReadHandOff(shell);
   CheckLossCostLogin(shell, shell.HandOff.OperatorId);
   ReadRevisionList(shell);
   ReadUtilityLists(shell);
 
-  if (!CheckStartLocks(shell)) {
+  if (const StartResult locks = CheckStartLocks(shell); locks != StartResult::Ready) {
     shell.HandOff.Flags.Set(Mode::Exit);
-    return false;
+    return locks;
   }
   if (found != HandOffFound::Plain) WriteHandOff(shell);
   if (found == HandOffFound::Private) Tell(shell.Screen, LeftByAnotherUser);
@@ -153,7 +152,7 @@ bool StartUpSequence(Shell& shell) {
   } else if (NeedsOpenPolicy(shell.HandOff.ActionCode)) {
     ReopenPolicy(shell);
   }
-  return true;
+  return StartResult::Ready;
 }
 
 }  // namespace qv::shell

@@ -10,6 +10,7 @@
 #include "common/revision_records.h"
 #include "common/text.h"
 #include "policystore/policy_file.h"
+#include "services/desk.h"
 #include "services/locks.h"
 #include "shell/shell.h"
 #include "shell/start_up.h"
@@ -288,6 +289,7 @@ TEST_F(ShellRun, LeavesAloneAHandOffFileThatIsNotItsOwn) {
   MakeDirectories({"W:WORK.LOK", "W:WORK.LOK\\OTHER"});
   Run(Return);
   EXPECT_THAT(machine_.Seen(), HasSubstr("Set W: drive to another area"));
+  EXPECT_EQ(status_, BusyDeskStatus);
 
   machine_.Files.Remove("C:QVINST");
   Run(Return);
