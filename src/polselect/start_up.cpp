@@ -80,13 +80,15 @@ line.  Following are definitions of the status characters:
         therefore, it was not processed.
 )";
 
-std::string FindWorkDrive(Screen& screen, const Environment& environment) {
+std::string FindWorkDrive(Screen& screen, Environment& environment) {
   std::string drive = ToUpper(environment.Get("QVD"));
   while (CharAt(drive, 1) < 'A' || CharAt(drive, 1) > 'Z') {
     screen.ShowScreenTitle();
     screen.DriveScreen(Field::WorkDrive);
     drive = ToUpper(screen.Answer()) + ':';
   }
+  // An answer stands for QVD from now on, so that the desk's locks bear the name that they bear whenever QVD names it.
+  environment.Set("QVD", drive);
   return drive;
 }
 

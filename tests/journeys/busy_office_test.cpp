@@ -235,6 +235,26 @@ TEST(BusyOffice, KeepsASecondProgramOffADeskInUseButLetsAKilledShellBackOn) {
   EXPECT_THAT(office.List("C:QV.LOK"), IsEmpty());
 }
 
+// Started without QVD, the selection utility asks for its work drive, and is then that desk as much as a program told
+// it by QVD: the policy that the desk's killed shell had open is freed at its start, and is the desk's own again.
+TEST(BusyOffice, AUtilityToldItsWorkDriveIsThatDesk) {
+  Office office;
+  const FileSystem files(office.Root());
+  Operator killed = office.StartShell(Office::BackDesk);
+  StartNewPolicy(killed);
+  LeaveCoverageMenu(killed, CoveragePage::First);
+  killed.Signal(SIGKILL);
+  ASSERT_EQ(files.ListDirectories("S:*.LOK").size(), 1U);
+
+  office.SetVariable("QVD", "");
+  Operator utility = office.StartWithoutHost("GALPER01", Office::BackDesk);
+  utility.Answer("work area drive letter", "X");
+  utility.See("Select Policies");
+  EXPECT_THAT(files.ListDirectories("S:*.LOK"), IsEmpty());
+  utility.Press(F2);
+  EXPECT_EQ(utility.ExitStatus(), 0);
+}
+
 // What is typed in the command interpreter is the start command, whose status is noted. It has neither screen nor keys,
 // since the terminal's waits are counted for the outer shell alone.
 TEST(BusyOffice, KeepsAShellStartedFromTheCommandInterpreterOffItsDesk) {
