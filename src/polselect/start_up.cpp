@@ -117,6 +117,7 @@ FlagWord LogIn(Session& session) {
     if (screen.Back()) return {};
     session.HandOff.OperatorId = ToUpper(screen.Answer());
     screen.ShowScreenTitle();
+    // Typed unseen, as at the shell's log-in, rather than echoed like the other answers.
     screen.DriveScreen(Field::Password, {}, {.Secret = true});
   } while (screen.Back());
   const std::string password = std::exchange(screen.State.Answer, {});

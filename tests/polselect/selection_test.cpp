@@ -11,6 +11,7 @@
 #include "polselect/listing.h"
 #include "polselect/passes.h"
 #include "polselect/search.h"
+#include "polselect/start_up.h"
 #include "services/index_file.h"
 #include "services/policy_files.h"
 #include "support/run_errors.h"
@@ -432,6 +433,20 @@ TEST_F(Utility, SearchesWithoutTakingLocksAndCountsWhatAnotherHolds) {
   EXPECT_THAT(machine_.ScreenText(), HasSubstr("Policies Locked.. 1\n"));
   EXPECT_EQ(lock_changes, 0);
   EXPECT_THAT(files_.ListDirectories("S:"), ElementsAre("000020.LOK", "000030.LOK", "000040.LOK"));
+}
+
+TEST_F(Utility, AsksForAWorkDriveUntilItHasALetterAndSaysWhenThereIsNoWorkFile) {
+  machine_.Environment.Set("QVD", "");
+  machine_.WriteFile("W:QVWORK", "");  // As an earlier start on a drive without one left it.
+  machine_.Type("1" + Return + "w" + Return);
+  EXPECT_FALSE(SelectionStartup(session_));
+  EXPECT_TRUE(machine_.AllKeysRead());
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr("QVWORK file not found on drive W:\n\nChange drives"));
+  EXPECT_FALSE(files_.Exists("W:QVWORK"));
+
+  machine_.Environment.Set("QVD", "c:");
+  EXPECT_FALSE(SelectionStartup(session_));
+  EXPECT_THAT(machine_.ScreenText(), HasSubstr("QVWORK file not found on drive C:"));
 }
 
 TEST(Calendar, CountsLeapDays) {
