@@ -95,7 +95,7 @@ struct SelectRecord {
 
 inline bool SameSelectRecord(const SelectRecord& a, const SelectRecord& b) { return a == b; }
 
-// The whole file, in memory: every user of a catalog shares it, and a pass must not change under the one who runs it.
+// The whole file, read at once: a pass works through the selection as it stood when the pass began.
 class Selection {
  public:
   Selection(SelectHeaderRecord header, std::string_view policy_drive);
