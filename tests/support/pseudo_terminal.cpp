@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -99,6 +100,8 @@ PseudoTerminal::PseudoTerminal(Launch launch)
   vterm_screen_reset(vterm_obtain_screen(emulator_.get()), 1);
   Checked(unlockpt(master_), "unlockpt");
   SetWindowSize(master_, launch.Rows, launch.Columns);
+  // A program whose parent ends first, as under a tracer that was killed, is ours to wait for.
+  Checked(prctl(PR_SET_CHILD_SUBREAPER, 1), "PR_SET_CHILD_SUBREAPER");
   child_ = StartOn(master_, std::move(launch));
 }
 
@@ -155,6 +158,9 @@ void PseudoTerminal::AwaitEnd() {
   int status = 0;
   waitpid(child_, &status, 0);
   exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  // The rest of its group has ended too before the next program starts: else it might still hold the desk.
+  while (waitpid(-child_, nullptr, 0) > 0) {
+  }
 }
 
 void PseudoTerminal::Resize(int rows, int columns) {
