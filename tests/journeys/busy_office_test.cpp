@@ -114,6 +114,25 @@ void WorkADay(Operator& clerk, const std::string& desk, SharedPolicy& shared) {
   EXPECT_EQ(clerk.ExitStatus(), 0);
 }
 
+// From the main menu, the first saved policy is refused as busy; the list is left open.
+void FindFirstPolicyBusy(Operator& clerk) {
+  clerk.Choose("Saved Policy");
+  clerk.Choose("Pull Policy");
+  clerk.Press("Select Policy", "1");
+  clerk.Press("That Policy is busy.", Return);
+  clerk.Press("Select Policy", F2);
+}
+
+// The desk that has the first policy open renames its insured, saves it and leaves the suite; the new name stands.
+void RenameSaveAndLeave(Office& office, Operator& front) {
+  RenameInsured(front, "Zenith Tools");
+  front.Choose("Save Policy");
+  LeavePolicy(front, OpenedFrom::MainMenu);
+  front.Press("Exit Quorvanta", F2);
+  EXPECT_EQ(front.ExitStatus(), 0);
+  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+}
+
 TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   Office office;
   Operator front = office.StartShell(DeskOnThisMachine('W'));
@@ -121,11 +140,7 @@ TEST(BusyOffice, KeepsEachDeskOutOfAPolicyThatAnotherHasOpen) {
   StartNewPolicy(front);
   LeaveCoverageMenu(front, CoveragePage::First);
 
-  back.Choose("Saved Policy");
-  back.Choose("Pull Policy");
-  back.Press("Select Policy", "1");
-  back.Press("That Policy is busy.", Return);
-  back.Press("Select Policy", F2);
+  FindFirstPolicyBusy(back);
 
   RenameInsured(front, "Zenith Tools");
   front.Choose("Save Policy");
@@ -160,11 +175,7 @@ TEST_P(DesksGivenAlikeNames, KeepOutOfEachOthersPolicyAndInstallation) {
   LeaveCoverageMenu(front, CoveragePage::First);
 
   Operator back = office.StartShell(back_desk);
-  back.Choose("Saved Policy");
-  back.Choose("Pull Policy");
-  back.Press("Select Policy", "1");
-  back.Press("That Policy is busy.", Return);
-  back.Press("Select Policy", F2);
+  FindFirstPolicyBusy(back);
   back.Press("Pull Policy", F2);
   back.Press("Exit Quorvanta", F2);
   EXPECT_EQ(back.ExitStatus(), 0);
@@ -176,12 +187,7 @@ TEST_P(DesksGivenAlikeNames, KeepOutOfEachOthersPolicyAndInstallation) {
   installer.Press("Exit Quorvanta", F2);
   EXPECT_EQ(installer.ExitStatus(), 0);
 
-  RenameInsured(front, "Zenith Tools");
-  front.Choose("Save Policy");
-  LeavePolicy(front, OpenedFrom::MainMenu);
-  front.Press("Exit Quorvanta", F2);
-  EXPECT_EQ(front.ExitStatus(), 0);
-  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+  RenameSaveAndLeave(office, front);
   const FileSystem files(office.Root());
   for (const char* locks : {"S:*.LOK", "W:*.LOK", "X:*.LOK"}) EXPECT_THAT(files.ListDirectories(locks), IsEmpty());
   EXPECT_THAT(files.ListDirectories("C:QV.LOK\\"), IsEmpty());
@@ -272,21 +278,12 @@ TEST(BusyOffice, KeepsAShellStartedFromTheCommandInterpreterOffItsDesk) {
   EXPECT_EQ(office.Read("A:STATUS"), std::to_string(BusyDeskStatus) + "\n");
 
   Operator back = office.StartShell(DeskOnThisMachine('X'));
-  back.Choose("Saved Policy");
-  back.Choose("Pull Policy");
-  back.Press("Select Policy", "1");
-  back.Press("That Policy is busy.", Return);
-  back.Press("Select Policy", F2);
+  FindFirstPolicyBusy(back);
   back.Press("Pull Policy", F2);
   back.Press("Login Operator", F2);
   EXPECT_EQ(back.ExitStatus(), 0);
 
-  RenameInsured(front, "Zenith Tools");
-  front.Choose("Save Policy");
-  LeavePolicy(front, OpenedFrom::MainMenu);
-  front.Press("Exit Quorvanta", F2);
-  EXPECT_EQ(front.ExitStatus(), 0);
-  EXPECT_EQ(TrimRight(DecodePolicy(office.Read(R"(P:\POLICIES\RGN00001)")).Texts.InsuredName), "Zenith Tools");
+  RenameSaveAndLeave(office, front);
   EXPECT_FALSE(office.Exists("W:WORK.LOK"));
 }
 
