@@ -38,9 +38,11 @@ bool IsListed(const std::vector<std::string>& directories, std::string_view dire
 // A storage ID and the number of an area: only these are a policy's. The others beside a catalog, the users'
 // registration among them where the lock drive is the catalog's, are left to the code that made them.
 bool IsPolicyLockName(std::string_view name) {
-  const std::string stem = Left(name, Length(name) - 4);
-  return ToUpper(Right(name, 4)) == ".LOK" && Length(stem) > StorageIdLength &&
-         std::ranges::all_of(stem, [](char code) { return code >= '0' && code <= '9'; });
+  constexpr std::string_view Extension = ".LOK";
+  const int stem_length = Length(name) - Length(Extension);
+  const std::string stem = Left(name, stem_length);
+  return ToUpper(Mid(name, stem_length + 1)) == Extension && stem_length > StorageIdLength &&
+         stem.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Frees every policy lock of this desk's beside the catalog, but the one at `kept`. False when the catalog could not be
